@@ -1,0 +1,89 @@
+// The number display: formatting a value into the display text, and showing it.
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/abacord.h"
+#include "engine/c_locale.h"
+#include "shell/platform/services.h"
+
+namespace {
+
+// The fixed form never shows more than 15 digits, so its text is at most 16 characters
+// before the sign.
+constexpr int FixedWidthCap = 16;
+
+// Values from this magnitude up are shown in scientific form.
+constexpr double ScientificFrom = 1410065408.0;
+
+// Display rounding: half up to FIX places, for values not within 1e-8 of zero.
+double RoundForDisplay(double R) {
+    if (!(R <= -1e-8 || R >= 1e-8)) return R;
+    const long double scale = std::pow(10.0, FIX);
+    return static_cast<double>(floorl(static_cast<long double>(R) * scale + 0.5L) / scale);
+}
+
+// How many digits stand before the point when R is written with ten decimals.
+int IntegerDigits(double R) {
+    char ten[400];  // "%0.10f" of the largest double the fixed form can meet fits easily
+    std::snprintf(ten, sizeof ten, "%0.10f", std::fabs(R));
+    const char* point = std::strchr(ten, '.');
+    return point != nullptr ? static_cast<int>(point - ten) : static_cast<int>(std::strlen(ten));
+}
+
+// |R| rounded to `digits` significant digits, in plain decimal notation, made exactly
+// `width` characters long (a point appended if needed, then zeros appended or the text cut).
+void PlainDecimal(double magnitude, int digits, int width, char* out) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, magnitude);
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
+    std::snprintf(text, sizeof text, "%.*f", decimals, magnitude);
+    if (std::strchr(text, '.') == nullptr) std::strcat(text, ".");
+    int length = static_cast<int>(std::strlen(text));
+    while (length < width) text[length++] = '0';
+    text[width] = '\0';
+    std::strcpy(out, text);
+}
+
+}  // namespace
+
+void TAbacord::SetDisplay(double R) {
+    CNumericScope cLocale;
+    R = RoundForDisplay(R);
+
+    const double magnitude = std::fabs(R);
+    const bool forced = magnitude >= ScientificFrom || (R != 0 && magnitude <= std::pow(10.0, -FIX));
+    HoldDisplayMode = forced ? SCIENTIFIC : ISFIXED;
+
+    Negative = std::signbit(R) ? 1 : 0;
+    if (std::isnan(R)) {
+        std::strcpy(Number, "Error");
+        Negative = 0;
+        return;
+    }
+
+    if (DisplayMode == ISFIXED && HoldDisplayMode == ISFIXED) {
+        int CharsToCopy = IntegerDigits(R) + 1 + FIX;
+        if (CharsToCopy > FixedWidthCap) CharsToCopy = FixedWidthCap;
+        if (Negative == 0) {
+            PlainDecimal(magnitude, CharsToCopy - 1, CharsToCopy, Number);
+        } else {
+            Number[0] = '-';
+            PlainDecimal(magnitude, CharsToCopy, CharsToCopy, Number + 1);
+        }
+    } else {
+        char format[16];
+        std::snprintf(format, sizeof format, "%%0.%dE", FIX);
+        std::snprintf(Number, sizeof Number, format, R);
+    }
+}
+
+void TAbacord::UpdateDisplay() {
+    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, Number);
+}
+
+void TAbacord::StringDisplay() {
+    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, StringToShow.c_str());
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The program's resources, each defined in its own file of this folder.
+
+#include "shell/platform/resource.h"
+
+extern const DialogTemplate CalcTemplate;

@@ -1,0 +1,23 @@
+#include "shell/geodex_app.h"
+
+#include "engine/abacord.h"
+#include "shell/platform/services.h"
+
+void TGeodexApp::InitMainWindow() { MainWindow = new TAbacord; }
+
+void TGeodexApp::InitInstance() {
+    TApplication::InitInstance();
+    HAccTable = LoadAccelerators("CALC");
+}
+
+bool TGeodexApp::ProcessAppMsg(TMessage& msg) {
+    if (HAccTable != nullptr && MainWindow != nullptr &&
+        TranslateAccelerator(MainWindow->HWindow, HAccTable, msg)) {
+        return true;
+    }
+    if (KBHandlerWnd != nullptr && KBHandlerWnd->HWindow != nullptr &&
+        IsDialogMessage(KBHandlerWnd->HWindow, msg)) {
+        return true;
+    }
+    return false;
+}

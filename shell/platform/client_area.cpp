@@ -1,0 +1,88 @@
+// The client area of a dialog window: its canvas, paint requests and mouse messages.
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "shell/platform/window_objects.h"
+
+namespace {
+
+// Paint requests reach the dialog object from the event loop, outside Qt's own painting,
+// so that what they start (a modal box after the first paint) runs in a plain nested loop.
+const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+ClientArea::ClientArea(DialogWindow* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage& ClientArea::Canvas() {
+    if (canvas_.size() != size()) {
+        canvas_ = QImage(size(), QImage::Format_RGB32);
+        canvas_.fill(palette().color(QPalette::Window));
+        canvasValid_ = false;
+    }
+    return canvas_;
+}
+
+void ClientArea::Invalidate() {
+    canvasValid_ = false;
+    update();
+}
+
+void ClientArea::FlushCanvas() {
+    flushing_ = true;
+    repaint();
+    flushing_ = false;
+}
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, Canvas());
+    if (!canvasValid_ && !flushing_ && !paintPosted_) {
+        paintPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
+    }
+}
+
+bool ClientArea::event(QEvent* event) {
+    if (event->type() == DeliverPaintEvent) {
+        paintPosted_ = false;
+        DeliverPaint();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ClientArea::DeliverPaint() {
+    canvasValid_ = true;
+    TMessage msg;
+    msg.Message = WM_PAINT;
+    if (!owner_->SendWindowMessage(msg)) FlushCanvas();
+}
+
+void ClientArea::SendMouse(uint16_t message, QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    // Like the old window, the area hears the pointer only while it is over the area itself,
+    // not over a control or outside: no capture is taken.
+    if (!rect().contains(at) || childAt(at) != nullptr) return;
+    TMessage msg;
+    msg.Message = message;
+    msg.LP.Lo = static_cast<int16_t>(at.x());
+    msg.LP.Hi = static_cast<int16_t>(at.y());
+    msg.LParam = (static_cast<int32_t>(msg.LP.Hi) << 16) | (msg.LP.Lo & 0xffff);
+    owner_->SendWindowMessage(msg);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
+}

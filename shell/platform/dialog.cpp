@@ -1,0 +1,306 @@
+// TDialog and TModule on Qt: a window with its controls built from a dialog template,
+// notifications routed to the dialog object, and modal runs.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "shell/platform/classlib.h"
+#include "shell/platform/services.h"
+#include "shell/platform/window_objects.h"
+
+namespace {
+
+QRect PixelRect(int x, int y, int w, int h) {
+    return QRect(x * PixelsPerDialogUnit, y * PixelsPerDialogUnit, w * PixelsPerDialogUnit,
+                 h * PixelsPerDialogUnit);
+}
+
+Qt::Alignment StaticAlignment(uint32_t style) {
+    if (style & SS_CENTER) return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (style & SS_RIGHT) return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// Reports focus changes of an edit field as its notifications.
+class EditFocusWatcher : public QObject {
+public:
+    EditFocusWatcher(DialogWindow* owner, HWND handle, QObject* parent)
+        : QObject(parent), owner_(owner), handle_(handle) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) owner_->Notify(handle_->id, EN_SETFOCUS, handle_);
+        if (event->type() == QEvent::FocusOut) owner_->Notify(handle_->id, EN_KILLFOCUS, handle_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DialogWindow* owner_;
+    HWND handle_;
+};
+
+QWidget* MakeControl(DialogWindow* window, const ControlTemplate& c, HWND handle) {
+    QWidget* parent = window->client;
+    const QString text = QString::fromUtf8(c.text != nullptr ? c.text : "");
+    switch (c.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton: {
+            auto* button = new QPushButton(text, parent);
+            button->setAutoDefault(false);
+            if (c.kind == ControlKind::DefPushButton && window->modal) button->setDefault(true);
+            QObject::connect(button, &QPushButton::clicked, parent,
+                             [window, handle] { window->Notify(handle->id, BN_CLICKED, handle); });
+            return button;
+        }
+        case ControlKind::AutoRadioButton: {
+            auto* radio = new QRadioButton(text, parent);
+            radio->setAutoExclusive(false);  // groups come from the template's group flags
+            QObject::connect(radio, &QRadioButton::clicked, parent,
+                             [window, handle] { window->Notify(handle->id, BN_CLICKED, handle); });
+            return radio;
+        }
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, parent);
+            label->setAlignment(StaticAlignment(c.style));
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::GroupBox: return new QGroupBox(text, parent);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(text, parent);
+            if (c.style & ES_CENTER) edit->setAlignment(Qt::AlignHCenter);
+            edit->setFrame((c.style & WS_BORDER) != 0);
+            QObject::connect(edit, &QLineEdit::textChanged, parent,
+                             [window, handle] { window->Notify(handle->id, EN_CHANGE, handle); });
+            edit->installEventFilter(new EditFocusWatcher(window, handle, edit));
+            return edit;
+        }
+        case ControlKind::BlackFrame: {
+            auto* frame = new QFrame(parent);
+            frame->setFrameShape(QFrame::Box);
+            frame->setStyleSheet("QFrame { border: 1px solid black; }");
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return frame;
+        }
+        case ControlKind::Icon: {
+            auto* label = new QLabel(parent);
+            label->setObjectName(text);  // the icon's resource name; drawn by the shell
+            return label;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(parent);
+            list->setSortingEnabled((c.style & LBS_SORT) != 0);
+            return list;
+        }
+    }
+    return new QWidget(parent);
+}
+
+void BuildControls(DialogWindow* window) {
+    QWidget* previousTabStop = nullptr;
+    QButtonGroup* radioGroup = nullptr;
+    QLabel* pendingBuddy = nullptr;
+    for (const ControlTemplate& c : window->tmpl->controls) {
+        auto handle = std::make_unique<HWND__>();
+        handle->owner = window;
+        handle->id = c.id;
+        handle->kind = c.kind;
+        QWidget* widget = MakeControl(window, c, handle.get());
+        widget->setGeometry(PixelRect(c.x, c.y, c.w, c.h));
+        widget->setProperty("controlId", c.id);
+        handle->widget = widget;
+
+        if (c.style & WS_GROUP) radioGroup = nullptr;
+        if (c.kind == ControlKind::AutoRadioButton) {
+            if (radioGroup == nullptr) {
+                radioGroup = new QButtonGroup(window->client);
+                radioGroup->setExclusive(true);
+            }
+            radioGroup->addButton(static_cast<QRadioButton*>(widget));
+        }
+        // Group boxes and frames only frame the controls around them.
+        if (c.kind == ControlKind::GroupBox || c.kind == ControlKind::BlackFrame) widget->lower();
+
+        if (pendingBuddy != nullptr && c.kind != ControlKind::Static) {
+            pendingBuddy->setBuddy(widget);
+            pendingBuddy = nullptr;
+        }
+        if (c.kind == ControlKind::Static && c.text != nullptr &&
+            std::string_view(c.text).find('&') != std::string_view::npos) {
+            static_cast<QLabel*>(widget)->setTextFormat(Qt::AutoText);
+            pendingBuddy = static_cast<QLabel*>(widget);
+        }
+
+        if (c.style & WS_TABSTOP) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+        } else if (c.kind != ControlKind::Edit) {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        window->controls.push_back(std::move(handle));
+    }
+}
+
+// A modal dialog whose Escape and close box end it with IDCANCEL.
+class ModalDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void reject() override { done(IDCANCEL); }
+};
+
+}  // namespace
+
+DialogWindow::~DialogWindow() {
+    if (top) delete top.data();
+}
+
+void DialogWindow::Notify(int id, uint16_t code, HWND control) {
+    TMessage msg;
+    msg.Receiver = &clientHandle;
+    msg.Message = WM_COMMAND;
+    msg.WParam = static_cast<uintptr_t>(id);
+    msg.LP.Hi = static_cast<int16_t>(code);
+    msg.Control = control;
+    if (!object->Respond(ResponseKind::Child, static_cast<unsigned>(id), msg)) {
+        object->DefChildProc(msg);
+    }
+}
+
+void DialogWindow::Command(int id) {
+    TMessage msg;
+    msg.Receiver = &clientHandle;
+    msg.Message = WM_COMMAND;
+    msg.WParam = static_cast<uintptr_t>(id);
+    if (!object->Respond(ResponseKind::Command, static_cast<unsigned>(id), msg)) {
+        object->DefCommandProc(msg);
+    }
+}
+
+bool DialogWindow::SendWindowMessage(TMessage& msg) {
+    msg.Receiver = &clientHandle;
+    return object->Respond(ResponseKind::Message, msg.Message, msg);
+}
+
+TDialog::TDialog(TDialog* parent, const char* templateName)
+    : Parent(parent), TemplateName(templateName) {}
+
+TDialog::~TDialog() = default;
+
+void TDialog::DefCommandProc(TMessage&) {}
+
+void TDialog::DefChildProc(TMessage& msg) {
+    if (msg.LP.Hi != BN_CLICKED) return;
+    if (msg.WParam == IDOK) Ok();
+    if (msg.WParam == IDCANCEL) Cancel();
+}
+
+void TDialog::GetWindowClass(WNDCLASS& wndClass) { wndClass.lpszClassName = GetClassName(); }
+
+const char* TDialog::GetClassName() { return "Dialog"; }
+
+bool TDialog::Respond(ResponseKind, unsigned, TMessage&) { return false; }
+
+void TDialog::Ok() {
+    if (window_ != nullptr && window_->modal && CanClose()) CloseWindow(IDOK);
+}
+
+void TDialog::Cancel() {
+    if (window_ != nullptr && window_->modal) CloseWindow(IDCANCEL);
+}
+
+void TDialog::CloseWindow(int result) {
+    if (window_ == nullptr || !window_->top) return;
+    if (auto* dialog = qobject_cast<QDialog*>(window_->top.data())) {
+        dialog->done(result);
+    } else {
+        window_->top->close();
+    }
+}
+
+static std::unique_ptr<DialogWindow> BuildWindow(TDialog* object, bool modal) {
+    const DialogTemplate* tmpl = FindDialogTemplate(object->TemplateName);
+    if (tmpl == nullptr) return nullptr;
+    auto window = std::make_unique<DialogWindow>();
+    window->object = object;
+    window->tmpl = tmpl;
+    window->modal = modal;
+    window->clientHandle.owner = window.get();
+    window->clientHandle.isClientArea = true;
+
+    QWidget* parentTop = object->Parent != nullptr ? TopWidgetOf(object->Parent->HWindow) : nullptr;
+    if (modal) {
+        auto* dialog = new ModalDialog(parentTop);
+        dialog->setModal(true);
+        dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        window->top = dialog;
+    } else {
+        window->top = new QWidget(parentTop);
+    }
+    window->top->setWindowTitle(QString::fromUtf8(tmpl->caption));
+
+    auto* layout = new QVBoxLayout(window->top);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    window->client = new ClientArea(window.get(), window->top);
+    window->client->setFixedSize(tmpl->w * PixelsPerDialogUnit, tmpl->h * PixelsPerDialogUnit);
+    layout->addWidget(window->client);
+    window->clientHandle.widget = window->client;
+
+    QFont font = window->client->font();
+    font.setPixelSize(12);
+    window->client->setFont(font);
+    BuildControls(window.get());
+    return window;
+}
+
+bool TDialog::Create() {
+    window_ = BuildWindow(this, false);
+    if (window_ == nullptr) return false;
+    HWindow = &window_->clientHandle;
+    SetupWindow();
+    return true;
+}
+
+bool TDialog::CreateModal() {
+    window_ = BuildWindow(this, true);
+    if (window_ == nullptr) return false;
+    HWindow = &window_->clientHandle;
+    SetupWindow();
+    return true;
+}
+
+void TDialog::Show() {
+    if (window_ != nullptr && window_->top) window_->top->show();
+}
+
+int TDialog::RunModal() {
+    auto* dialog = qobject_cast<QDialog*>(window_->top.data());
+    const int result = dialog->exec();
+    return result == IDOK ? IDOK : IDCANCEL;
+}
+
+int TModule::ExecDialog(TDialog* dialog) {
+    std::unique_ptr<TDialog> owned(dialog);
+    if (owned == nullptr || !owned->CreateModal()) return -1;
+    return owned->RunModal();
+}
+
+TModule* GetModule() {
+    static TModule module;
+    return &module;
+}

@@ -1,0 +1,30 @@
+// Message boxes: real modal QMessageBoxes, so the desktop and screen readers see ordinary ones.
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "shell/platform/services.h"
+#include "shell/platform/window_objects.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned style) {
+    switch (style & 0xF0) {
+        case MB_ICONSTOP: return QMessageBox::Critical;
+        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+        case MB_ICONASTERISK: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, unsigned style) {
+    QWidget* parent = TopWidgetOf(owner);
+    if (parent == nullptr) parent = QApplication::activeWindow();
+    QMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
+                    QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return IDOK;
+}

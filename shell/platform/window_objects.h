@@ -1,0 +1,81 @@
+#pragma once
+// The layer's own side of windows and controls (Qt). Only shell/platform includes this.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "shell/platform/classlib.h"
+#include "shell/platform/resource.h"
+#include "shell/platform/types.h"
+
+class ClientArea;
+
+// What a window handle points at: a dialog's client area or one of its controls.
+struct HWND__ {
+    QPointer<QWidget> widget;
+    DialogWindow* owner = nullptr;
+    int id = -1;
+    ControlKind kind = ControlKind::Static;
+    bool isClientArea = false;
+};
+
+// A dialog's window: the top-level widget, the client area the template lays out, and the
+// controls, each with its handle.
+struct DialogWindow {
+    TDialog* object = nullptr;
+    const DialogTemplate* tmpl = nullptr;
+    QPointer<QWidget> top;         // QDialog for a modal dialog, a plain QWidget otherwise
+    QPointer<ClientArea> client;   // the area in dialog-unit coordinates
+    HWND__ clientHandle;
+    std::vector<std::unique_ptr<HWND__>> controls;
+    bool modal = false;
+
+    ~DialogWindow();
+    // Sends a control's notification to the dialog object.
+    void Notify(int id, uint16_t code, HWND control);
+    // Sends a menu or accelerator command to the dialog object.
+    void Command(int id);
+    // Sends a window message; true when a response method took it.
+    bool SendWindowMessage(TMessage& msg);
+};
+
+// Pixels per dialog unit, both ways (the "System" font's base units).
+constexpr int PixelsPerDialogUnit = 2;
+
+// The window a handle belongs to, for parenting message boxes and dialogs.
+QWidget* TopWidgetOf(HWND window);
+// The handle of the main window's client area, for callers that pass no owner.
+HWND MainClientHandle();
+void SetMainDialogWindow(DialogWindow* window);
+
+// The client area: hosts the controls and turns paint and mouse events into messages.
+class ClientArea : public QWidget {
+public:
+    ClientArea(DialogWindow* owner, QWidget* parent);
+
+    // The canvas painting contexts draw on; shown as the area's background.
+    QImage& Canvas();
+    // Shows what the canvas holds now, before returning.
+    void FlushCanvas();
+    // Asks for a paint request: the dialog object draws the canvas afresh.
+    void Invalidate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void SendMouse(uint16_t message, QMouseEvent* event);
+    void DeliverPaint();
+    DialogWindow* owner_;
+    QImage canvas_;
+    bool canvasValid_ = false;
+    bool flushing_ = false;
+    bool paintPosted_ = false;
+};

@@ -1,0 +1,131 @@
+// Number entry, the arithmetic keys, change of sign, SHIFT, HYP and the closing steps.
+
+#include <clocale>
+
+#include "tests/support/calculator_fixture.h"
+
+namespace {
+
+using EntryTest = CalculatorTest;
+
+struct KeysCase {
+    const char* keys;  // each character a key code; '\r' is ENTER, '\'' chs, '(' roll down
+    const char* display;
+    long double x;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << '"' << c.keys << "\" -> " << c.display; }
+
+class KeySequence : public CalculatorTest, public ::testing::WithParamInterface<KeysCase> {};
+
+TEST_P(KeySequence, ShowsAndHolds) {
+    Type(GetParam().keys);
+    EXPECT_EQ(Display(), GetParam().display);
+    EXPECT_EQ(stack.X, GetParam().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeySequence,
+    ::testing::Values(KeysCase{"3\r4-", "-1.0000", -1}, KeysCase{"3\r4+", "7.0000", 7},
+                      KeysCase{"6\r3*", "18.0000", 18}, KeysCase{"2\r3/", "0.6667", 2.0L / 3.0L},
+                      KeysCase{"1.2.3", "1.23", 0}, KeysCase{".\r", "0.0000", 0},
+                      KeysCase{"007", "007", 0}, KeysCase{"1234567890123456", "123456789012345", 0},
+                      KeysCase{"1410065408\r", "1.4101E+09", 1410065408},
+                      KeysCase{"5'", "-5.0000", -5}, KeysCase{"5'3", "3", -5},
+                      KeysCase{"2\r3+4", "4", 5}, KeysCase{"6\r0/", "Error", 0}));
+
+TEST_F(EntryTest, DivisionByZeroKeepsTheStackBelow) {
+    SetStack(0, 0, 7, 8, 9);
+    Type("6\r0/");
+    EXPECT_EQ(Display(), "Error");
+    EXPECT_EQ(stack.X, 0);
+    EXPECT_EQ(stack.Y, 6);
+    EXPECT_EQ(calc->LastKey, ON);
+    Type("2");
+    EXPECT_EQ(Display(), "2") << "a digit starts afresh after Error";
+}
+
+TEST_F(EntryTest, BackspaceOnOneCharacterLeavesZero) {
+    Type("5");
+    Press({8});
+    EXPECT_EQ(Display(), "0");
+    Type("7\r");
+    EXPECT_EQ(stack.X, 7);
+    EXPECT_EQ(calc->Number, std::string("7.0000"));
+}
+
+TEST_F(EntryTest, RangeLimitIsInclusive) {
+    SetStack(1e99, 1e99, 0, 0, 0);
+    Type("100*");
+    EXPECT_EQ(Display(), "Error");
+    EXPECT_EQ(stack.X, 0);
+
+    SetStack(static_cast<long double>(1e100), 0, 0, 0, 0);
+    Press({95});
+    EXPECT_EQ(stack.X, static_cast<long double>(1e100));
+    SetStack(-static_cast<long double>(1e100), 0, 0, 0, 0);
+    Press({95});
+    EXPECT_EQ(stack.X, -static_cast<long double>(1e100));
+}
+
+TEST_F(EntryTest, ChangeSignPushesTheOldY) {
+    SetStack(4, 4, 1, 0, 0);
+    Type("5'");
+    EXPECT_EQ(stack.X, -5);
+    EXPECT_EQ(stack.Y, -5);
+    EXPECT_EQ(stack.Z, 4);
+}
+
+TEST_F(EntryTest, ShiftIsAOneShotPrefix) {
+    Press({154});
+    EXPECT_EQ(Indicator(360), "SHIFT");
+    Press({154});
+    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(calc->shf, 0);
+
+    Press({154, '5'});
+    EXPECT_EQ(calc->shf, 0);
+    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Display(), "5");
+
+    Press({154, 95});
+    EXPECT_EQ(calc->shf, 0);
+}
+
+TEST_F(EntryTest, ShiftExchangeArmsHyp) {
+    SetStack(1, 1, 2, 0, 0);
+    Press({154, 158});
+    EXPECT_EQ(calc->hyp, 1);
+    EXPECT_EQ(calc->shf, 0);
+    EXPECT_EQ(Indicator(397), "HYP");
+    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(stack.X, 1);
+    EXPECT_EQ(stack.Z, 2);
+}
+
+TEST_F(EntryTest, DigitAfterAnOperationStartsAFreshNumber) {
+    Type("2\r3+");
+    Type("9");
+    EXPECT_EQ(Display(), "9");
+    Type("\r");
+    EXPECT_EQ(stack.X, 9);
+    EXPECT_EQ(stack.Y, 9);
+    EXPECT_EQ(stack.Z, 5);
+}
+
+TEST_F(EntryTest, WorksUnderADecimalCommaLocale) {
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            comma = name;
+            break;
+        }
+    }
+    if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    Type("1.5\r2*");
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(stack.X, 3);
+    EXPECT_EQ(Display(), "3.0000");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The operand stack, ENTER, roll down, x<>y, Clx, Clear and the error state.
+
+#include "tests/support/calculator_fixture.h"
+
+namespace {
+
+using StackTest = CalculatorTest;
+
+void ExpectStack(long double x, long double y, long double z, long double t, long double s) {
+    EXPECT_EQ(stack.X, x);
+    EXPECT_EQ(stack.Y, y);
+    EXPECT_EQ(stack.Z, z);
+    EXPECT_EQ(stack.T, t);
+    EXPECT_EQ(stack.S, s);
+}
+
+TEST_F(StackTest, StartsEmptyInDegreesFixedFour) {
+    ExpectStack(0, 0, 0, 0, 0);
+    for (double r : Reg) EXPECT_EQ(r, 0);
+    EXPECT_EQ(FIX, 4);
+    EXPECT_EQ(Mode, DEG);
+    EXPECT_EQ(DisplayMode, ISFIXED);
+    EXPECT_EQ(FileName, "No file loaded.");
+    EXPECT_EQ(calc->LastKey, ON);
+    EXPECT_STREQ(calc->Number, "0.0000");
+    EXPECT_EQ(Display(), "0") << "the template text stays until the first key";
+}
+
+TEST_F(StackTest, UpAndDownMoveTheLevels) {
+    SetStack(2, 2, 3, 4, 5);
+    calc->stackUp();
+    ExpectStack(2, 2, 2, 3, 4);
+    SetStack(2, 2, 3, 4, 5);
+    calc->stackDown();
+    ExpectStack(2, 2, 4, 5, 5);
+}
+
+TEST_F(StackTest, RollRotatesAllFiveLevels) {
+    SetStack(1, 2, 3, 4, 5);
+    Press({40});
+    ExpectStack(2, 3, 4, 5, 1);
+    EXPECT_EQ(Display(), "2.0000");
+    for (int i = 0; i < 4; ++i) Press({40});
+    ExpectStack(1, 2, 3, 4, 5);
+}
+
+TEST_F(StackTest, RollTakesATypedNumberWithoutLift) {
+    SetStack(1, 2, 3, 4, 5);
+    Type("7(");
+    ExpectStack(2, 3, 4, 5, 7);
+}
+
+TEST_F(StackTest, EnterDuplicatesX) {
+    SetStack(6, 6, 1, 0, 0);
+    Press({13});
+    ExpectStack(6, 6, 6, 1, 0);
+    Press({13});
+    ExpectStack(6, 6, 6, 6, 1);
+}
+
+TEST_F(StackTest, EnteredNumberIsAddedToTheOldX) {
+    SetStack(10, 10, 3, 0, 0);
+    Type("5\r+");
+    EXPECT_EQ(stack.X, 15);
+    EXPECT_EQ(stack.Y, 15);
+}
+
+TEST_F(StackTest, ExchangeSwapsXAndZ) {
+    SetStack(1, 1, 2, 0, 0);
+    Press({158});
+    EXPECT_EQ(stack.X, 2);
+    EXPECT_EQ(stack.Y, 2);
+    EXPECT_EQ(stack.Z, 1);
+    EXPECT_EQ(calc->IsOperator, 1);
+}
+
+TEST_F(StackTest, ClearResetsOnlyTheStatistics) {
+    SetStack(1, 2, 3, 4, 5);
+    Reg[3] = 7;
+    calc->sumx = 4;
+    calc->sumcount = 2;
+    calc->meanx = 2;
+    Press({245});
+    ExpectStack(1, 2, 3, 4, 5);
+    EXPECT_EQ(Reg[3], 7);
+    EXPECT_EQ(calc->sumx, 0);
+    EXPECT_EQ(calc->sumcount, 0);
+    EXPECT_EQ(calc->meanx, 0);
+    EXPECT_EQ(Display(), "1.0000");
+}
+
+TEST_F(StackTest, ClxZeroesXOnly) {
+    SetStack(9, 9, 4, 0, 0);
+    Press({246});
+    EXPECT_EQ(stack.X, 0);
+    EXPECT_EQ(stack.Y, 9);
+    Press({'+'});
+    EXPECT_EQ(stack.X, 4) << "Z + 0";
+}
+
+TEST_F(StackTest, BackspaceAfterErrorEditsOnlyTheText) {
+    Type("6\r0/");
+    EXPECT_EQ(Display(), "Error");
+    Press({8});
+    EXPECT_EQ(Display(), "Erro");
+    EXPECT_EQ(stack.X, 0);
+}
+
+}  // namespace

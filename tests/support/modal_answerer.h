@@ -1,0 +1,37 @@
+#pragma once
+// Answers the modal windows a test's keys open: message boxes are recorded and closed with
+// OK; each other modal dialog goes to the next queued answer (or is cancelled and recorded
+// as unexpected). Works from inside the nested loop the calculator runs them in.
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QObject>
+#include <deque>
+#include <functional>
+#include <string>
+
+struct SeenMessage {
+    std::string caption;
+    std::string text;
+    QMessageBox::Icon icon;
+};
+
+class ModalAnswerer : public QObject {
+public:
+    ModalAnswerer();
+    ~ModalAnswerer() override;
+
+    // The next modal dialog that opens is handed to this; it must close it (click OK or
+    // Cancel). A message box that opens meanwhile is recorded and closed as usual.
+    void Answer(std::function<void(QDialog*)> answer);
+
+    std::deque<SeenMessage> messages;       // in the order shown
+    std::deque<std::string> unexpected;     // dialogs that had no answer queued
+    std::deque<std::function<void(QDialog*)>> answers;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Handle(QDialog* dialog);
+};

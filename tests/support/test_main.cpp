@@ -1,0 +1,17 @@
+// Runs the tests headless: Qt's offscreen platform, the "C" numeric locale, no press holds.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <clocale>
+
+#include "shell/platform/services.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    SetPressedLookHold(0);
+    return RUN_ALL_TESTS();
+}
