@@ -30,7 +30,9 @@ void RunKeys(benchmark::State& state, const std::string& keys) {
 }
 
 // Digits, point and + repeated, as a running total.
-void BM_ProcessSum(benchmark::State& state) { RunKeys(state, "123.45+123.45+123.45+123.45+"); }
+void BM_ProcessSum(benchmark::State& state) {
+    RunKeys(state, "123.45+123.45+123.45+123.45+");
+}
 
 // A realistic mix: digits, ENTER, the four operators, change of sign and roll down.
 void BM_ProcessMix(benchmark::State& state) {

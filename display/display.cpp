@@ -54,7 +54,8 @@ void TAbacord::SetDisplay(double R) {
     R = RoundForDisplay(R);
 
     const double magnitude = std::fabs(R);
-    const bool forced = magnitude >= ScientificFrom || (R != 0 && magnitude <= std::pow(10.0, -FIX));
+    const bool forced =
+        magnitude >= ScientificFrom || (R != 0 && magnitude <= std::pow(10.0, -FIX));
     HoldDisplayMode = forced ? SCIENTIFIC : ISFIXED;
 
     Negative = std::signbit(R) ? 1 : 0;
@@ -85,5 +86,6 @@ void TAbacord::UpdateDisplay() {
 }
 
 void TAbacord::StringDisplay() {
-    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, StringToShow.c_str());
+    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY))
+        SetWindowText(display, StringToShow.c_str());
 }

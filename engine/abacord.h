@@ -41,7 +41,7 @@ extern double Reg[20];
 extern const long double PI;  // the double value of pi, held in extended format
 
 class TAbacord : public TDialog {
-public:
+  public:
     TAbacord();
     ~TAbacord() override;
 
@@ -76,7 +76,7 @@ public:
 
     // Scientific functions, one per key (the dispatcher picks by code).
     void Sqrt();
-    void Trig(unsigned char Key);  // 208 sin, 35 cos, 34 tan
+    void Trig(unsigned char Key);       // 208 sin, 35 cos, 34 tan
     void Logarithm(unsigned char Key);  // 36 log, 33 ln
     void Reciprocal();
     void PercentKey();    // 150: percent; shifted y^x
@@ -123,8 +123,7 @@ public:
 
     // Painting, picture keys and mouse tracking.
     void DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMAP BitMap);
-    void FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed,
-                        HBITMAP released);
+    void FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed, HBITMAP released);
     void WMPaint(TMessage& msg);
     void WMControlColor(TMessage& Msg);
     void WMLButtonDown(TMessage& Message);
@@ -137,10 +136,9 @@ public:
     void CMHelpIndex(TMessage& msg);
     void CMHelpHelp(TMessage& msg);
 
-    HBITMAP upline = nullptr, dnline = nullptr, sqrdn = nullptr, sqrup = nullptr,
-            entup = nullptr, entdn = nullptr, rolldnup = nullptr, rolldndn = nullptr,
-            sigpup = nullptr, sigpdn = nullptr, sigmup = nullptr, sigmdn = nullptr,
-            ActiveBMP = nullptr;
+    HBITMAP upline = nullptr, dnline = nullptr, sqrdn = nullptr, sqrup = nullptr, entup = nullptr,
+            entdn = nullptr, rolldnup = nullptr, rolldndn = nullptr, sigpup = nullptr,
+            sigpdn = nullptr, sigmup = nullptr, sigmdn = nullptr, ActiveBMP = nullptr;
     int16_t NotActive = 1;
     int16_t Negative = 0;
     int16_t IsOperator = 0;
@@ -150,13 +148,13 @@ public:
     TLastKey LastKey = ON;
     char Number[NumberRoom] = "0";
     RECT R, SqrR, EntR, RollR, SigR, SigmR;
-    double sumx = 0, sumx2 = 0, sumy = 0, sumy2 = 0, sumxy = 0, meanx = 0, meany = 0,
-           sdevnx = 0, sdevn1x = 0, sdevny = 0, sdevn1y = 0;
+    double sumx = 0, sumx2 = 0, sumy = 0, sumy2 = 0, sumxy = 0, meanx = 0, meany = 0, sdevnx = 0,
+           sdevn1x = 0, sdevny = 0, sdevn1y = 0;
     int64_t sumcount = 0;  // wide enough for any number of observations a macro can add
     int16_t MouseCode = 0, BTNW = 0, BTNH = 0;
     HBRUSH Brush = nullptr;
 
-private:
+  private:
     void TakeEntry();
     void PushEntry();
     void OneOperandFinish();

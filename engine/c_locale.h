@@ -2,9 +2,10 @@
 // Number text is always read and written with a decimal point, whatever locale the desktop
 // session sets: "1.5" must never read as 1, nor 0.5 show as "0,5000".
 
+#include <locale.h>
+
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 
 // The "C" locale, made once.
 inline locale_t CNumericLocale() {
@@ -20,12 +21,12 @@ inline double DecimalTextToDouble(const char* text) {
 
 // Makes this thread format numbers in the "C" locale while it lives.
 class CNumericScope {
-public:
+  public:
     CNumericScope() : previous_(uselocale(CNumericLocale())) {}
     ~CNumericScope() { uselocale(previous_); }
     CNumericScope(const CNumericScope&) = delete;
     CNumericScope& operator=(const CNumericScope&) = delete;
 
-private:
+  private:
     locale_t previous_;
 };

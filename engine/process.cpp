@@ -12,7 +12,9 @@ namespace {
 
 constexpr long double RangeLimit = static_cast<long double>(1e100);
 
-bool IsDigitOrPoint(unsigned char Key) { return Key == '.' || (Key >= '0' && Key <= '9'); }
+bool IsDigitOrPoint(unsigned char Key) {
+    return Key == '.' || (Key >= '0' && Key <= '9');
+}
 
 }  // namespace
 

@@ -37,7 +37,9 @@ TAbacord::TAbacord() : TDialog(nullptr, "Calc") {
     UpdateDisplay();
 }
 
-TAbacord::~TAbacord() { DeleteObject(Brush); }
+TAbacord::~TAbacord() {
+    DeleteObject(Brush);
+}
 
 void TAbacord::stackUp() {
     stack.S = stack.T;

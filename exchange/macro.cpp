@@ -4,5 +4,7 @@
 
 void TAbacord::LoadFile() {}
 void TAbacord::RunFile() {}
-int TAbacord::OpenFile(const char*) { return 0; }
+int TAbacord::OpenFile(const char*) {
+    return 0;
+}
 void TAbacord::CMMac(TMessage&) {}

@@ -59,6 +59,16 @@ constexpr ControlTemplate CalcControls[] = {
 }  // namespace
 
 const DialogTemplate CalcTemplate = {
-    "CALC",   "Abacord", 96, 31, 135, 213, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-    "System", 10,        "MENU_1", "Calc", CalcControls,
+    "CALC",
+    "Abacord",
+    96,
+    31,
+    135,
+    213,
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+    "System",
+    10,
+    "MENU_1",
+    "Calc",
+    CalcControls,
 };

@@ -7,6 +7,10 @@ std::span<const DialogTemplate* const> ProgramDialogTemplates() {
     return all;
 }
 
-std::span<const MenuTemplate* const> ProgramMenuTemplates() { return {}; }
+std::span<const MenuTemplate* const> ProgramMenuTemplates() {
+    return {};
+}
 
-std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates() { return {}; }
+std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates() {
+    return {};
+}

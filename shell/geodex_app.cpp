@@ -3,7 +3,9 @@
 #include "engine/abacord.h"
 #include "shell/platform/services.h"
 
-void TGeodexApp::InitMainWindow() { MainWindow = new TAbacord; }
+void TGeodexApp::InitMainWindow() {
+    MainWindow = new TAbacord;
+}
 
 void TGeodexApp::InitInstance() {
     TApplication::InitInstance();

@@ -4,7 +4,7 @@
 #include "shell/platform/classlib.h"
 
 class TGeodexApp : public TApplication {
-public:
+  public:
     TGeodexApp(const char* name, int argc, char** argv) : TApplication(name, argc, argv) {}
     void InitInstance() override;
     void InitMainWindow() override;

@@ -2,6 +2,10 @@
 
 #include "engine/abacord.h"
 
-void TAbacord::GetWindowClass(WNDCLASS& wndClass) { TDialog::GetWindowClass(wndClass); }
-const char* TAbacord::GetClassName() { return "Calc"; }
+void TAbacord::GetWindowClass(WNDCLASS& wndClass) {
+    TDialog::GetWindowClass(wndClass);
+}
+const char* TAbacord::GetClassName() {
+    return "Calc";
+}
 void TAbacord::SetupWindow() {}

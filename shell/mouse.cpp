@@ -5,4 +5,6 @@
 void TAbacord::WMLButtonDown(TMessage&) {}
 void TAbacord::WMMouseMove(TMessage&) {}
 void TAbacord::WMLButtonUp(TMessage&) {}
-void TAbacord::Activate(const RECT& TempR) { R = TempR; }
+void TAbacord::Activate(const RECT& TempR) {
+    R = TempR;
+}

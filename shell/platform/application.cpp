@@ -33,7 +33,9 @@ void TApplication::InitInstance() {
     MainWindow->Show();
 }
 
-bool TApplication::ProcessAppMsg(TMessage&) { return false; }
+bool TApplication::ProcessAppMsg(TMessage&) {
+    return false;
+}
 
 void TApplication::Run() {
     InitInstance();

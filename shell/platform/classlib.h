@@ -54,7 +54,7 @@ struct WNDCLASS {
 struct DialogWindow;  // the layer's side of a dialog's window
 
 class TDialog {
-public:
+  public:
     TDialog(TDialog* parent, const char* templateName);
     virtual ~TDialog();
     TDialog(const TDialog&) = delete;
@@ -86,14 +86,14 @@ public:
     bool CreateModal();
     int RunModal();
 
-private:
+  private:
     void Ok();
     void Cancel();
     std::unique_ptr<DialogWindow> window_;
 };
 
 class TModule {
-public:
+  public:
     // Runs a dialog modally and deletes it; IDOK or IDCANCEL, or -1 if it could not be made.
     int ExecDialog(TDialog* dialog);
 };
@@ -101,7 +101,7 @@ public:
 TModule* GetModule();
 
 class TApplication {
-public:
+  public:
     TApplication(const char* name, int argc, char** argv);
     virtual ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -120,7 +120,7 @@ public:
     int Status = 0;
     const char* Name;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -81,7 +81,9 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
 }
 
-void ClientArea::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    SendMouse(WM_MOUSEMOVE, event);
+}
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);

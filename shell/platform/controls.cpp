@@ -25,9 +25,13 @@ QString TextOf(QWidget* widget) {
 
 }  // namespace
 
-void SetMainDialogWindow(DialogWindow* window) { MainDialog = window; }
+void SetMainDialogWindow(DialogWindow* window) {
+    MainDialog = window;
+}
 
-HWND MainClientHandle() { return MainDialog != nullptr ? &MainDialog->clientHandle : nullptr; }
+HWND MainClientHandle() {
+    return MainDialog != nullptr ? &MainDialog->clientHandle : nullptr;
+}
 
 QWidget* TopWidgetOf(HWND window) {
     if (window == nullptr || !window->widget) return nullptr;

@@ -34,18 +34,18 @@ Qt::Alignment StaticAlignment(uint32_t style) {
 
 // Reports focus changes of an edit field as its notifications.
 class EditFocusWatcher : public QObject {
-public:
+  public:
     EditFocusWatcher(DialogWindow* owner, HWND handle, QObject* parent)
         : QObject(parent), owner_(owner), handle_(handle) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) owner_->Notify(handle_->id, EN_SETFOCUS, handle_);
         if (event->type() == QEvent::FocusOut) owner_->Notify(handle_->id, EN_KILLFOCUS, handle_);
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     DialogWindow* owner_;
     HWND handle_;
 };
@@ -155,10 +155,10 @@ void BuildControls(DialogWindow* window) {
 
 // A modal dialog whose Escape and close box end it with IDCANCEL.
 class ModalDialog : public QDialog {
-public:
+  public:
     using QDialog::QDialog;
 
-protected:
+  protected:
     void reject() override { done(IDCANCEL); }
 };
 
@@ -208,11 +208,17 @@ void TDialog::DefChildProc(TMessage& msg) {
     if (msg.WParam == IDCANCEL) Cancel();
 }
 
-void TDialog::GetWindowClass(WNDCLASS& wndClass) { wndClass.lpszClassName = GetClassName(); }
+void TDialog::GetWindowClass(WNDCLASS& wndClass) {
+    wndClass.lpszClassName = GetClassName();
+}
 
-const char* TDialog::GetClassName() { return "Dialog"; }
+const char* TDialog::GetClassName() {
+    return "Dialog";
+}
 
-bool TDialog::Respond(ResponseKind, unsigned, TMessage&) { return false; }
+bool TDialog::Respond(ResponseKind, unsigned, TMessage&) {
+    return false;
+}
 
 void TDialog::Ok() {
     if (window_ != nullptr && window_->modal && CanClose()) CloseWindow(IDOK);
@@ -265,6 +271,8 @@ static std::unique_ptr<DialogWindow> BuildWindow(TDialog* object, bool modal) {
     font.setPixelSize(12);
     window->client->setFont(font);
     BuildControls(window.get());
+    AttachMenu(window.get());
+    ApplyControlColours(window.get());
     return window;
 }
 

@@ -1,8 +1,9 @@
 // Drawing services on Qt.
 
+#include "shell/platform/gdi.h"
+
 #include <QColor>
 
-#include "shell/platform/gdi.h"
 #include "shell/platform/window_objects.h"
 
 struct HBRUSH__ {
@@ -37,11 +38,23 @@ HDC BeginPaint(HWND, PAINTSTRUCT* paint) {
     return nullptr;
 }
 void EndPaint(HWND, const PAINTSTRUCT*) {}
-HDC GetDC(HWND) { return nullptr; }
+HDC GetDC(HWND) {
+    return nullptr;
+}
 void ReleaseDC(HWND, HDC) {}
-HDC CreateCompatibleDC(HDC) { return nullptr; }
-HGDIOBJ SelectObject(HDC, HGDIOBJ) { return nullptr; }
+HDC CreateCompatibleDC(HDC) {
+    return nullptr;
+}
+HGDIOBJ SelectObject(HDC, HGDIOBJ) {
+    return nullptr;
+}
 void DeleteDC(HDC) {}
-bool StretchBlt(HDC, int, int, int, int, HDC, int, int, int, int, unsigned) { return false; }
-COLORREF SetTextColor(HDC, COLORREF) { return 0; }
-int SetBkMode(HDC, int) { return OPAQUE; }
+bool StretchBlt(HDC, int, int, int, int, HDC, int, int, int, int, unsigned) {
+    return false;
+}
+COLORREF SetTextColor(HDC, COLORREF) {
+    return 0;
+}
+int SetBkMode(HDC, int) {
+    return OPAQUE;
+}

@@ -2,4 +2,6 @@
 
 #include "shell/platform/services.h"
 
-bool WinHelp(HWND, const char*, unsigned, uintptr_t) { return false; }
+bool WinHelp(HWND, const char*, unsigned, uintptr_t) {
+    return false;
+}

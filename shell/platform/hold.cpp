@@ -9,7 +9,9 @@ namespace {
 int HoldMilliseconds = 30;
 }
 
-void SetPressedLookHold(int milliseconds) { HoldMilliseconds = milliseconds; }
+void SetPressedLookHold(int milliseconds) {
+    HoldMilliseconds = milliseconds;
+}
 
 void HoldPressedLook() {
     if (HoldMilliseconds > 0) QThread::msleep(static_cast<unsigned long>(HoldMilliseconds));

@@ -2,5 +2,9 @@
 
 #include "shell/platform/services.h"
 
-bool TranslateAccelerator(HWND, HACCEL, TMessage&) { return false; }
-bool IsDialogMessage(HWND, TMessage&) { return false; }
+bool TranslateAccelerator(HWND, HACCEL, TMessage&) {
+    return false;
+}
+bool IsDialogMessage(HWND, TMessage&) {
+    return false;
+}

@@ -1,9 +1,14 @@
-// Pictures, icons, cursors and accelerator tables loaded by name.
+// Icons, cursors and accelerator tables loaded by name.
 
 #include "shell/platform/services.h"
 
-HBITMAP LoadBitmap(const char*) { return nullptr; }
-HICON LoadIcon(const char*) { return nullptr; }
-HACCEL LoadAccelerators(const char*) { return nullptr; }
-HCURSOR LoadCursor(const char*) { return nullptr; }
+HICON LoadIcon(const char*) {
+    return nullptr;
+}
+HACCEL LoadAccelerators(const char*) {
+    return nullptr;
+}
+HCURSOR LoadCursor(const char*) {
+    return nullptr;
+}
 void SetCursor(HCURSOR) {}

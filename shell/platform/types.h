@@ -5,14 +5,14 @@
 
 #include <cstdint>
 
-struct HWND__;    // a window or a control
-struct HDC__;     // a drawing context
-struct HBITMAP__; // a picture
-struct HBRUSH__;  // a fill colour
-struct HACCEL__;  // an accelerator table
-struct HCURSOR__; // a pointer shape
-struct HICON__;   // an icon
-struct HGLOBAL__; // a block of memory handed to the clipboard
+struct HWND__;     // a window or a control
+struct HDC__;      // a drawing context
+struct HBITMAP__;  // a picture
+struct HBRUSH__;   // a fill colour
+struct HACCEL__;   // an accelerator table
+struct HCURSOR__;  // a pointer shape
+struct HICON__;    // an icon
+struct HGLOBAL__;  // a block of memory handed to the clipboard
 
 using HWND = HWND__*;
 using HDC = HDC__*;

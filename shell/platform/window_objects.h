@@ -27,8 +27,8 @@ struct HWND__ {
 struct DialogWindow {
     TDialog* object = nullptr;
     const DialogTemplate* tmpl = nullptr;
-    QPointer<QWidget> top;         // QDialog for a modal dialog, a plain QWidget otherwise
-    QPointer<ClientArea> client;   // the area in dialog-unit coordinates
+    QPointer<QWidget> top;        // QDialog for a modal dialog, a plain QWidget otherwise
+    QPointer<ClientArea> client;  // the area in dialog-unit coordinates
     HWND__ clientHandle;
     std::vector<std::unique_ptr<HWND__>> controls;
     bool modal = false;
@@ -51,9 +51,15 @@ QWidget* TopWidgetOf(HWND window);
 HWND MainClientHandle();
 void SetMainDialogWindow(DialogWindow* window);
 
+// Gives a window the menu bar its template names (menu.cpp).
+void AttachMenu(DialogWindow* window);
+// Asks the dialog object for the colours of the dialog and its controls, and applies them
+// (control_colours.cpp).
+void ApplyControlColours(DialogWindow* window);
+
 // The client area: hosts the controls and turns paint and mouse events into messages.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(DialogWindow* owner, QWidget* parent);
 
     // The canvas painting contexts draw on; shown as the area's background.
@@ -63,14 +69,14 @@ public:
     // Asks for a paint request: the dialog object draws the canvas afresh.
     void Invalidate();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void SendMouse(uint16_t message, QMouseEvent* event);
     void DeliverPaint();
     DialogWindow* owner_;

@@ -30,22 +30,18 @@ TEST_P(FormatTest, Text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, FormatTest,
-    ::testing::Values(FormatCase{4, ISFIXED, 0, "0.0000"},
-                      FormatCase{4, ISFIXED, 123.456, "123.4560"},
-                      FormatCase{4, ISFIXED, -123.456, "-123.4560"},
-                      FormatCase{4, ISFIXED, 2.0 / 3.0, "0.6667"},
-                      FormatCase{4, ISFIXED, 1410065407, "1410065407.0000"},
-                      FormatCase{4, ISFIXED, 1410065408, "1.4101E+09"},
-                      FormatCase{4, ISFIXED, 0.00004, "0.0000"},
-                      FormatCase{4, ISFIXED, 0.00025, "0.0003"},
-                      FormatCase{4, ISFIXED, 3e-9, "3.0000E-09"},
-                      FormatCase{9, ISFIXED, 12345.678, "12345.678000000"},
-                      FormatCase{9, ISFIXED, 1234567.891, "1234567.89100000"},
-                      FormatCase{9, ISFIXED, 1234567.123456789, "1234567.12345679"},
-                      FormatCase{9, ISFIXED, -1234567.123456789, "-1234567.12345678"},
-                      FormatCase{6, ISFIXED, 0.000012, "0.000012"},
-                      FormatCase{1, ISFIXED, 0.96, "1.0"},
-                      FormatCase{9, ISFIXED, -1409999999.5, "-1409999999.50000"}));
+    ::testing::Values(
+        FormatCase{4, ISFIXED, 0, "0.0000"}, FormatCase{4, ISFIXED, 123.456, "123.4560"},
+        FormatCase{4, ISFIXED, -123.456, "-123.4560"}, FormatCase{4, ISFIXED, 2.0 / 3.0, "0.6667"},
+        FormatCase{4, ISFIXED, 1410065407, "1410065407.0000"},
+        FormatCase{4, ISFIXED, 1410065408, "1.4101E+09"}, FormatCase{4, ISFIXED, 0.00004, "0.0000"},
+        FormatCase{4, ISFIXED, 0.00025, "0.0003"}, FormatCase{4, ISFIXED, 3e-9, "3.0000E-09"},
+        FormatCase{9, ISFIXED, 12345.678, "12345.678000000"},
+        FormatCase{9, ISFIXED, 1234567.891, "1234567.89100000"},
+        FormatCase{9, ISFIXED, 1234567.123456789, "1234567.12345679"},
+        FormatCase{9, ISFIXED, -1234567.123456789, "-1234567.12345678"},
+        FormatCase{6, ISFIXED, 0.000012, "0.000012"}, FormatCase{1, ISFIXED, 0.96, "1.0"},
+        FormatCase{9, ISFIXED, -1409999999.5, "-1409999999.50000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatTest,

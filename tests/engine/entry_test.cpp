@@ -14,7 +14,9 @@ struct KeysCase {
     long double x;
 };
 
-void PrintTo(const KeysCase& c, std::ostream* os) { *os << '"' << c.keys << "\" -> " << c.display; }
+void PrintTo(const KeysCase& c, std::ostream* os) {
+    *os << '"' << c.keys << "\" -> " << c.display;
+}
 
 class KeySequence : public CalculatorTest, public ::testing::WithParamInterface<KeysCase> {};
 

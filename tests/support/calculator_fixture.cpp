@@ -38,7 +38,9 @@ void CalculatorTest::Type(const std::string& keys) {
     for (char c : keys) calc->Process(static_cast<unsigned char>(c));
 }
 
-std::string CalculatorTest::Display() { return Indicator(ID_DISPLAY); }
+std::string CalculatorTest::Display() {
+    return Indicator(ID_DISPLAY);
+}
 
 std::string CalculatorTest::Indicator(int id) {
     char text[256];

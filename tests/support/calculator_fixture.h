@@ -13,7 +13,7 @@
 #include "tests/support/modal_answerer.h"
 
 class CalculatorTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -22,8 +22,8 @@ protected:
     // Passes every character of the text as its key code ("3\r4-" is 3 ENTER 4 -).
     void Type(const std::string& keys);
 
-    std::string Display();            // the number display's text
-    std::string Indicator(int id);    // the text of a label of the keypad
+    std::string Display();          // the number display's text
+    std::string Indicator(int id);  // the text of a label of the keypad
     std::string Text(int id) { return Indicator(id); }
 
     // Checks that exactly this message box was shown next (and closes it), in order.

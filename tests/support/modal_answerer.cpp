@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QTimer>
 
-ModalAnswerer::ModalAnswerer() { qApp->installEventFilter(this); }
+ModalAnswerer::ModalAnswerer() {
+    qApp->installEventFilter(this);
+}
 
-ModalAnswerer::~ModalAnswerer() { qApp->removeEventFilter(this); }
+ModalAnswerer::~ModalAnswerer() {
+    qApp->removeEventFilter(this);
+}
 
 void ModalAnswerer::Answer(std::function<void(QDialog*)> answer) {
     answers.push_back(std::move(answer));
@@ -29,7 +33,8 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
 
 void ModalAnswerer::Handle(QDialog* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        messages.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
+        messages.push_back(
+            {box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
         box->button(QMessageBox::Ok)->click();
         return;
     }

@@ -17,7 +17,7 @@ struct SeenMessage {
 };
 
 class ModalAnswerer : public QObject {
-public:
+  public:
     ModalAnswerer();
     ~ModalAnswerer() override;
 
@@ -25,13 +25,13 @@ public:
     // Cancel). A message box that opens meanwhile is recorded and closed as usual.
     void Answer(std::function<void(QDialog*)> answer);
 
-    std::deque<SeenMessage> messages;       // in the order shown
-    std::deque<std::string> unexpected;     // dialogs that had no answer queued
+    std::deque<SeenMessage> messages;    // in the order shown
+    std::deque<std::string> unexpected;  // dialogs that had no answer queued
     std::deque<std::function<void(QDialog*)>> answers;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void Handle(QDialog* dialog);
 };
