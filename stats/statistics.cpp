@@ -15,8 +15,8 @@ constexpr long double RangeLimit = static_cast<long double>(1e100);
 const char* const StatisticsCaption = "Statistics Error";
 const char* const TooFewText = "Not enough observations for calculation.";
 const char* const InconsistentText =
-    "The sums are inconsistent: a pair was removed that was never added. Clear the "
-    "statistics and enter the pairs again.";
+    "The sums no longer fit any set of observations. Clear the statistics and enter "
+    "the pairs again.";
 
 bool InRange(long double v) {
     return v <= RangeLimit && v >= -RangeLimit;  // false for a value that is not a number
@@ -37,9 +37,11 @@ bool TooFewForDeviation(int64_t count) {
 // √((n·S2 − S1²) ÷ (n·(n − 1))), for a count of at least 2. Equal values can leave the
 // difference slightly below zero through the rounding of the stored sums; up to the largest
 // error that rounding can give that is a deviation of 0. Further below zero no observations
-// could have given these sums (Σ− of pairs never added), and there is no deviation to show.
+// could have given these sums (Σ− of pairs never added, or of large pairs whose removal took
+// the small ones' digits with it), and there is no deviation to show.
 std::optional<double> SampleDeviation(int64_t count, double sum, double sumSquares) {
-    const long double n = static_cast<long double>(count);  // exact: 64-bit significand
+    // n and n·(n − 1) are exact in the 64-bit significand for up to 2^32 observations.
+    const long double n = static_cast<long double>(count);
     const long double S1 = sum;
     const long double S2 = sumSquares;
     long double spread = n * S2 - S1 * S1;
