@@ -166,4 +166,6 @@ class TAbacord : public TDialog {
     void Arithmetic(unsigned char Key);
     void ExchangeKey();
     void ShowIndicator(int id, const char* text);
+    void Accumulate(int sign);  // the common part of Σ+ (+1) and Σ− (−1)
+    void ShowStatistic(double value);
 };

@@ -1,18 +1,170 @@
-// Two-variable statistics.
+// Two-variable statistics: the sums over (x, y) pairs, Σ+ and Σ−, and the queries of the
+// statistics menu.
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
 
 #include "engine/abacord.h"
+#include "shell/platform/services.h"
 
-void TAbacord::SigP() {}
-void TAbacord::SigM() {}
-void TAbacord::CMSumCt(TMessage&) {}
-void TAbacord::CMSumx(TMessage&) {}
-void TAbacord::CMSumx2(TMessage&) {}
-void TAbacord::CMSumy(TMessage&) {}
-void TAbacord::CMSumy2(TMessage&) {}
-void TAbacord::CMSumxy(TMessage&) {}
-void TAbacord::CMMeanx(TMessage&) {}
-void TAbacord::CMMeany(TMessage&) {}
-void TAbacord::CMSDevN1x(TMessage&) {}
-void TAbacord::CMSDevNx(TMessage&) {}
-void TAbacord::CMSDevN1y(TMessage&) {}
-void TAbacord::CMSDevNy(TMessage&) {}
+namespace {
+
+constexpr long double RangeLimit = static_cast<long double>(1e100);
+
+const char* const StatisticsCaption = "Statistics Error";
+const char* const TooFewText = "Not enough observations for calculation.";
+const char* const InconsistentText =
+    "The sums no longer fit any set of observations. Clear the statistics and enter "
+    "the pairs again.";
+
+bool InRange(long double v) {
+    return v <= RangeLimit && v >= -RangeLimit;  // false for a value that is not a number
+}
+
+double Accumulated(double sum, long double term) {
+    return static_cast<double>(sum + term);
+}
+
+bool TooFewForMean(int64_t count) {
+    return count < 1;
+}
+
+bool TooFewForDeviation(int64_t count) {
+    return static_cast<double>(count) < 1.9;
+}
+
+// √((n·S2 − S1²) ÷ (n·(n − 1))), for a count of at least 2. Equal values can leave the
+// difference slightly below zero through the rounding of the stored sums; up to the largest
+// error that rounding can give that is a deviation of 0. Further below zero no observations
+// could have given these sums (Σ− of pairs never added, or of large pairs whose removal took
+// the small ones' digits with it), and there is no deviation to show.
+std::optional<double> SampleDeviation(int64_t count, double sum, double sumSquares) {
+    // n and n·(n − 1) are exact in the 64-bit significand for up to 2^32 observations.
+    const long double n = static_cast<long double>(count);
+    const long double S1 = sum;
+    const long double S2 = sumSquares;
+    long double spread = n * S2 - S1 * S1;
+    if (spread < 0) {
+        const long double roundingBound = 2 * n * DBL_EPSILON * (n * std::fabs(S2) + S1 * S1);
+        if (-spread > roundingBound) return std::nullopt;
+        spread = 0;
+    }
+    return std::sqrt(static_cast<double>(spread / (n * (n - 1))));
+}
+
+void ReportStatisticsError(HWND owner, const char* text) {
+    MessageBox(owner, text, StatisticsCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+double PopulationScale(int64_t count) {
+    const double n = static_cast<double>(count);
+    return std::sqrt((n - 1) / n);
+}
+
+}  // namespace
+
+void TAbacord::SigP() {
+    TakeEntry();
+    Accumulate(1);
+}
+
+void TAbacord::SigM() {
+    TakeEntry();
+    Accumulate(-1);
+}
+
+// A pair outside the calculator's range would turn the sums into infinities for good; it is
+// refused as any other overflow is, and the sums stay as they were.
+void TAbacord::Accumulate(int sign) {
+    const long double x = stack.X;
+    const long double y = stack.Z;
+    if (!InRange(x) || !InRange(y)) {
+        Error();
+        UpdateDisplay();
+        return;
+    }
+    sumx = Accumulated(sumx, sign * x);
+    sumx2 = Accumulated(sumx2, sign * (x * x));
+    sumy = Accumulated(sumy, sign * y);
+    sumy2 = Accumulated(sumy2, sign * (y * y));
+    sumxy = Accumulated(sumxy, sign * (x * y));
+    sumcount += sign;
+    SetDisplay(static_cast<double>(sumcount));
+    LastKey = ON;
+    IsOperator = 0;
+    UpdateDisplay();
+}
+
+void TAbacord::ShowStatistic(double value) {
+    SetDisplay(value);
+    UpdateDisplay();
+}
+
+void TAbacord::CMSumCt(TMessage&) {
+    ShowStatistic(static_cast<double>(sumcount));
+}
+
+void TAbacord::CMSumx(TMessage&) {
+    ShowStatistic(sumx);
+}
+
+void TAbacord::CMSumx2(TMessage&) {
+    ShowStatistic(sumx2);
+}
+
+void TAbacord::CMSumy(TMessage&) {
+    ShowStatistic(sumy);
+}
+
+void TAbacord::CMSumy2(TMessage&) {
+    ShowStatistic(sumy2);
+}
+
+void TAbacord::CMSumxy(TMessage&) {
+    ShowStatistic(sumxy);
+}
+
+void TAbacord::CMMeanx(TMessage&) {
+    if (TooFewForMean(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+    meanx = sumx / static_cast<double>(sumcount);
+    ShowStatistic(meanx);
+}
+
+void TAbacord::CMMeany(TMessage&) {
+    if (TooFewForMean(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+    meany = sumy / static_cast<double>(sumcount);
+    ShowStatistic(meany);
+}
+
+void TAbacord::CMSDevN1x(TMessage&) {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+    const std::optional<double> sample = SampleDeviation(sumcount, sumx, sumx2);
+    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    sdevn1x = *sample;
+    ShowStatistic(sdevn1x);
+}
+
+void TAbacord::CMSDevNx(TMessage&) {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+    const std::optional<double> sample = SampleDeviation(sumcount, sumx, sumx2);
+    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    sdevnx = PopulationScale(sumcount) * *sample;
+    ShowStatistic(sdevnx);
+}
+
+void TAbacord::CMSDevN1y(TMessage&) {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+    const std::optional<double> sample = SampleDeviation(sumcount, sumy, sumy2);
+    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    sdevn1y = *sample;
+    ShowStatistic(sdevn1y);
+}
+
+void TAbacord::CMSDevNy(TMessage&) {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+    const std::optional<double> sample = SampleDeviation(sumcount, sumy, sumy2);
+    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    sdevny = PopulationScale(sumcount) * *sample;
+    ShowStatistic(sdevny);
+}
