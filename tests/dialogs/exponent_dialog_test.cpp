@@ -1,5 +1,6 @@
 // Scaling X by a power of ten typed into the exponent dialog.
 
+#include <QTest>
 #include <cmath>
 
 #include "tests/dialogs/dialog_fixture.h"
@@ -130,6 +131,22 @@ TEST_F(ExponentTest, TypedIntoTheFieldWithTheKeyboard) {
     });
     Press({EexKey});
     EXPECT_EQ(stack.X, Scaled(4, -3));
+}
+
+// After the refusal the field has the keyboard again, so the exponent can be typed anew.
+TEST_F(ExponentTest, ARefusalGivesTheKeyboardBackToTheField) {
+    SetStack(4, 4, 0, 0, 0);
+    AnswerWith([](QDialog* d) {
+        SetEditText(d, ExponentField, "0");
+        TypeKey(d, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        TypeKey(d, Qt::Key_Backspace);
+        TypeKey(d, Qt::Key_5);
+        TypeKey(d, Qt::Key_Return);
+    });
+    Press({EexKey});
+    ExpectBox("Input Error", OutOfRange, QMessageBox::Warning, "X times 10 to the ...");
+    EXPECT_EQ(stack.X, Scaled(4, 5));
 }
 
 }  // namespace
