@@ -1,8 +1,10 @@
 // How each dialog ends: Enter chooses OK, which asks the dialog first; Escape, the close box
 // and Cancel end it at once, whatever has been chosen.
 
+#include <QTest>
 #include <tuple>
 
+#include "shell/platform/window_objects.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
@@ -84,5 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEnding,
                              return std::string(std::get<0>(info.param).name) +
                                     NameOf(std::get<1>(info.param));
                          });
+
+// The keypad takes the keyboard again once a dialog is over.
+TEST_F(DialogTest, TheKeypadIsActiveAgainAfterADialog) {
+    calc->Show();
+    QWidget* keypad = TopWidgetOf(calc->HWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keypad));
+    AnswerWith([](QDialog* d) { TypeKey(d, Qt::Key_Escape); });
+    Press({83});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(keypad));
+}
 
 }  // namespace
