@@ -64,7 +64,8 @@ using EndingCase = std::tuple<DialogCase, Ending>;
 class DialogEnding : public DialogTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(DialogEnding, OnlyEnterAppliesTheChoice) {
-    const auto& [dialog, ending] = GetParam();
+    const DialogCase& dialog = std::get<0>(GetParam());
+    const Ending ending = std::get<1>(GetParam());
     dialog.prepare();
     AnswerWith([&](QDialog* d) {
         dialog.choose(d);
