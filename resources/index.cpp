@@ -3,7 +3,8 @@
 #include "resources/templates.h"
 
 std::span<const DialogTemplate* const> ProgramDialogTemplates() {
-    static const DialogTemplate* const all[] = {&CalcTemplate};
+    static const DialogTemplate* const all[] = {&CalcTemplate, &EekamouseTemplate, &PrefTemplate,
+                                                &RecallTemplate, &StoreTemplate};
     return all;
 }
 

@@ -4,3 +4,7 @@
 #include "shell/platform/resource.h"
 
 extern const DialogTemplate CalcTemplate;
+extern const DialogTemplate EekamouseTemplate;
+extern const DialogTemplate PrefTemplate;
+extern const DialogTemplate RecallTemplate;
+extern const DialogTemplate StoreTemplate;

@@ -299,6 +299,8 @@ void TDialog::Show() {
 int TDialog::RunModal() {
     auto* dialog = qobject_cast<QDialog*>(window_->top.data());
     const int result = dialog->exec();
+    // The owner gets the keyboard back, also with no window manager to hand it over.
+    if (QWidget* owner = dialog->parentWidget()) owner->activateWindow();
     return result == IDOK ? IDOK : IDCANCEL;
 }
 

@@ -26,5 +26,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, unsigned style
                     QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // As on the old system, the owner gets the keyboard back, also with no window manager.
+    if (parent != nullptr) parent->activateWindow();
     return IDOK;
 }

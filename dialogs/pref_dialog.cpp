@@ -1,0 +1,83 @@
+#include "dialogs/pref_dialog.h"
+
+#include <cstring>
+
+#include "dialogs/messages.h"
+#include "shell/platform/services.h"
+
+namespace {
+
+constexpr int DigitsField = 357;
+
+}  // namespace
+
+TPrefDialog::TPrefDialog(TDialog* parent, const char* name) : TDialog(parent, name) {
+    OKToClose = 0;
+    DisplayOK = 0;
+    digsfull = 0;
+}
+
+void TPrefDialog::ChooseMode(TMode mode, const char* text) {
+    TempMode = mode;
+    std::strcpy(TempModeString, text);
+    OKToClose = 1;
+}
+
+void TPrefDialog::ChooseDisplay(TDisplayMode mode, const char* text) {
+    TempDisplayMode = mode;
+    std::strcpy(TempDispString, text);
+    DisplayOK = 1;
+}
+
+void TPrefDialog::Deg(TMessage&) {
+    ChooseMode(DEG, "Degrees");
+}
+void TPrefDialog::Rad(TMessage&) {
+    ChooseMode(RAD, "Radians");
+}
+void TPrefDialog::Hms(TMessage&) {
+    ChooseMode(HMS, "H.MS");
+}
+void TPrefDialog::Fix(TMessage&) {
+    ChooseDisplay(ISFIXED, "Fixed");
+}
+void TPrefDialog::Sci(TMessage&) {
+    ChooseDisplay(SCIENTIFIC, "Sci");
+}
+
+// Only the first character counts: "12" means one digit.
+void TPrefDialog::Digs(TMessage&) {
+    const int read = GetDlgItemText(HWindow, DigitsField, fix, sizeof fix);
+    digsfull = read == 1 && fix[0] >= '1' && fix[0] <= '9' ? 1 : 0;
+}
+
+bool TPrefDialog::CanClose() {
+    if (OKToClose != 0 && digsfull != 0 && DisplayOK != 0) {
+        Mode = TempMode;
+        std::strcpy(ModeString, TempModeString);
+        std::strcpy(DispString, TempDispString);
+        DisplayMode = TempDisplayMode;
+        FIX = static_cast<int16_t>(fix[0] - '0');
+        return true;
+    }
+    MessageBox(HWindow, "Please fill in all fields. (Cancel to exit)", CantLeaveYet,
+               MB_OK | MB_ICONSTOP);
+    return false;
+}
+
+namespace {
+
+using R = Response<TPrefDialog>;
+constexpr ResponseKind Child = ResponseKind::Child;
+
+constexpr R PrefResponses[] = {
+    {Child, 351, &TPrefDialog::Deg}, {Child, 352, &TPrefDialog::Rad},
+    {Child, 353, &TPrefDialog::Hms}, {Child, 354, &TPrefDialog::Fix},
+    {Child, 355, &TPrefDialog::Sci}, {Child, DigitsField, &TPrefDialog::Digs},
+};
+
+}  // namespace
+
+bool TPrefDialog::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
+    return RespondFrom<TPrefDialog>(PrefResponses, this, kind, id, msg);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The Preferences dialog: the angle mode, the display format and its number of digits. The
+// choices reach the calculator only when OK is chosen with every field filled.
+
+#include <cstdint>
+
+#include "engine/abacord.h"
+#include "shell/platform/classlib.h"
+
+class TPrefDialog : public TDialog {
+  public:
+    TPrefDialog(TDialog* parent, const char* name);
+
+    bool CanClose() override;
+    bool Respond(ResponseKind kind, unsigned id, TMessage& msg) override;
+
+    void Deg(TMessage& msg);   // 351
+    void Rad(TMessage& msg);   // 352
+    void Hms(TMessage& msg);   // 353
+    void Fix(TMessage& msg);   // 354
+    void Sci(TMessage& msg);   // 355
+    void Digs(TMessage& msg);  // 357, on every change and every gain or loss of focus
+
+    TMode TempMode = DEG;
+    char TempModeString[9] = "";
+    char TempDispString[9] = "";
+    TDisplayMode TempDisplayMode = ISFIXED;
+    char fix[2] = "";
+    int16_t OKToClose;
+    int16_t DisplayOK;
+    int16_t digsfull;
+
+  private:
+    void ChooseMode(TMode mode, const char* text);
+    void ChooseDisplay(TDisplayMode mode, const char* text);
+};

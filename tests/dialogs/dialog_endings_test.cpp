@@ -1,0 +1,101 @@
+// How each dialog ends: Enter chooses OK, which asks the dialog first; Escape, the close box
+// and Cancel end it at once, whatever has been chosen.
+
+#include <QTest>
+#include <tuple>
+
+#include "shell/platform/window_objects.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace {
+
+struct DialogCase {
+    const char* name;
+    int key;
+    void (*prepare)();
+    void (*choose)(QDialog*);  // a choice that OK accepts
+    bool (*applied)();         // that choice has reached the calculator
+};
+
+enum class Ending { EnterKey, EscapeKey, CloseBox, CancelButton };
+
+const char* NameOf(Ending e) {
+    switch (e) {
+        case Ending::EnterKey: return "EnterKey";
+        case Ending::EscapeKey: return "EscapeKey";
+        case Ending::CloseBox: return "CloseBox";
+        case Ending::CancelButton: return "CancelButton";
+    }
+    return "?";
+}
+
+void End(QDialog* d, Ending e) {
+    switch (e) {
+        case Ending::EnterKey: TypeKey(d, Qt::Key_Return); break;
+        case Ending::EscapeKey: TypeKey(d, Qt::Key_Escape); break;
+        case Ending::CloseBox: d->close(); break;
+        case Ending::CancelButton: ClickControl(d, IDCANCEL); break;
+    }
+}
+
+const DialogCase Dialogs[] = {
+    {"Store", 83,
+     [] {
+         stack = Tstack{5, 5, 0, 0, 0};
+     },
+     [](QDialog* d) { ClickControl(d, 250); }, [] { return Reg[0] == 5; }},
+    {"Recall", 82, [] { Reg[0] = 42; }, [](QDialog* d) { ClickControl(d, 270); },
+     [] { return stack.X == 42; }},
+    {"Preferences", 80, [] {},
+     [](QDialog* d) {
+         ClickControl(d, 352);
+         ClickControl(d, 355);
+     },
+     [] { return Mode == RAD; }},
+    {"Exponent", 69,
+     [] {
+         stack = Tstack{5, 5, 0, 0, 0};
+     },
+     [](QDialog* d) { SetEditText(d, 280, "3"); }, [] { return stack.X == 5000; }},
+};
+
+using EndingCase = std::tuple<DialogCase, Ending>;
+
+class DialogEnding : public DialogTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(DialogEnding, OnlyEnterAppliesTheChoice) {
+    const DialogCase& dialog = std::get<0>(GetParam());
+    const Ending ending = std::get<1>(GetParam());
+    dialog.prepare();
+    AnswerWith([&](QDialog* d) {
+        dialog.choose(d);
+        End(d, ending);
+    });
+    Press({dialog.key});
+    EXPECT_EQ(dialog.applied(), ending == Ending::EnterKey);
+    if (dialog.key == 69 && ending != Ending::EnterKey) {
+        ExpectBox("EEX", "Power not selected.", QMessageBox::Information, "Abacord");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEnding,
+                         ::testing::Combine(::testing::ValuesIn(Dialogs),
+                                            ::testing::Values(Ending::EnterKey, Ending::EscapeKey,
+                                                              Ending::CloseBox,
+                                                              Ending::CancelButton)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    NameOf(std::get<1>(info.param));
+                         });
+
+// The keypad takes the keyboard again once a dialog is over.
+TEST_F(DialogTest, TheKeypadIsActiveAgainAfterADialog) {
+    calc->Show();
+    QWidget* keypad = TopWidgetOf(calc->HWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(keypad));
+    AnswerWith([](QDialog* d) { TypeKey(d, Qt::Key_Escape); });
+    Press({83});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(keypad));
+}
+
+}  // namespace
