@@ -39,6 +39,7 @@ extern TDisplayMode HoldDisplayMode;
 extern Tstack stack;
 extern double Reg[20];
 extern const long double PI;  // the double value of pi, held in extended format
+extern int16_t tripped;       // 1 once the keypad has been painted for the first time
 
 class TAbacord : public TDialog {
   public:

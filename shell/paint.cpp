@@ -1,8 +1,74 @@
 // Painting the keypad: the legend strips, the picture keys and the controls' colours.
 
 #include "engine/abacord.h"
+#include "shell/platform/gdi.h"
+#include "shell/platform/services.h"
 
-void TAbacord::DrawBMP(HDC, int, int, int, int, HBITMAP) {}
-void TAbacord::FlashBitmapKey(const RECT&, int, int, HBITMAP, HBITMAP) {}
-void TAbacord::WMPaint(TMessage&) {}
-void TAbacord::WMControlColor(TMessage&) {}
+int16_t tripped = 0;
+
+void TAbacord::DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMAP BitMap) {
+    RECT client;
+    GetClientRect(HWindow, &client);
+    const double conx = static_cast<double>(client.right) / MY_X;
+    const double cony = static_cast<double>(client.bottom) / MY_Y;
+    bool MadeDC = false;
+    if (DC == nullptr) {
+        DC = GetDC(HWindow);
+        MadeDC = true;
+    }
+    HDC MemDC = CreateCompatibleDC(DC);
+    SelectObject(MemDC, BitMap);
+    StretchBlt(DC, X, Y, static_cast<int>(width * conx), static_cast<int>(height * cony), MemDC, 0,
+               0, width, height, SRCCOPY);
+    DeleteDC(MemDC);
+    if (MadeDC) ReleaseDC(HWindow, DC);
+}
+
+void TAbacord::FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed,
+                              HBITMAP released) {
+    HDC DC = GetDC(HWindow);
+    DrawBMP(DC, rect.left, rect.top, width, height, pressed);
+    HoldPressedLook();
+    DrawBMP(DC, rect.left, rect.top, width, height, released);
+    ReleaseDC(HWindow, DC);
+}
+
+void TAbacord::WMPaint(TMessage&) {
+    PAINTSTRUCT ps;
+    HDC PaintDC = BeginPaint(HWindow, &ps);
+    RECT client;
+    GetClientRect(HWindow, &client);
+    const double cony = static_cast<double>(client.bottom) / MY_Y;
+    // The strips are pictures 288 wide of which 280 show.
+    DrawBMP(PaintDC, 0, static_cast<int>(cony * 146), 280, 15, upline);
+    DrawBMP(PaintDC, 0, static_cast<int>(cony * 188), 280, 15, dnline);
+    DrawBMP(PaintDC, SqrR.left, SqrR.top, 36, 24, sqrup);
+    DrawBMP(PaintDC, EntR.left, EntR.top, 36, 102, entup);
+    DrawBMP(PaintDC, RollR.left, RollR.top, 36, 24, rolldnup);
+    DrawBMP(PaintDC, SigR.left, SigR.top, 48, 30, sigpup);
+    DrawBMP(PaintDC, SigmR.left, SigmR.top, 48, 30, sigmup);
+    EndPaint(HWindow, &ps);
+    if (tripped == 0) {
+        tripped = 1;
+        Process(65);  // the About box greets the user once
+    }
+}
+
+void TAbacord::WMControlColor(TMessage& Msg) {
+    HDC DC = reinterpret_cast<HDC>(Msg.WParam);
+    switch (Msg.LP.Hi) {
+        case CTLCOLOR_BTN:
+            Msg.Result = reinterpret_cast<intptr_t>(GetStockObject(NULL_BRUSH));
+            break;
+        case CTLCOLOR_DLG:
+            SetBkMode(DC, TRANSPARENT);
+            Msg.Result = reinterpret_cast<intptr_t>(Brush);
+            break;
+        case CTLCOLOR_STATIC:
+            SetTextColor(DC, RGB(0, 0, 0));
+            SetBkMode(DC, TRANSPARENT);
+            Msg.Result = reinterpret_cast<intptr_t>(GetStockObject(LTGRAY_BRUSH));
+            break;
+        default: Msg.Result = 0; break;  // no brush: the control keeps the standard colours
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "shell/platform/window_objects.h"
@@ -14,7 +15,8 @@ const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registe
 
 }  // namespace
 
-ClientArea::ClientArea(DialogWindow* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
+ClientArea::ClientArea(DialogWindow* owner, QWidget* parent)
+    : QWidget(parent), owner_(owner), background_(palette().color(QPalette::Window)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -22,10 +24,18 @@ ClientArea::ClientArea(DialogWindow* owner, QWidget* parent) : QWidget(parent), 
 QImage& ClientArea::Canvas() {
     if (canvas_.size() != size()) {
         canvas_ = QImage(size(), QImage::Format_RGB32);
-        canvas_.fill(palette().color(QPalette::Window));
+        canvas_.fill(background_);
         canvasValid_ = false;
     }
     return canvas_;
+}
+
+void ClientArea::Erase(const QColor& colour) {
+    Canvas().fill(colour);
+}
+
+void ClientArea::SetBackground(const QColor& colour) {
+    background_ = colour;
 }
 
 void ClientArea::Invalidate() {
@@ -33,16 +43,14 @@ void ClientArea::Invalidate() {
     update();
 }
 
-void ClientArea::FlushCanvas() {
-    flushing_ = true;
-    repaint();
-    flushing_ = false;
+void ClientArea::FlushCanvas(const QRect& area) {
+    repaint(area);
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, Canvas());
-    if (!canvasValid_ && !flushing_ && !paintPosted_) {
+    painter.drawImage(event->rect(), Canvas(), event->rect());
+    if (!canvasValid_ && !paintPosted_) {
         paintPosted_ = true;
         QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
     }
@@ -61,7 +69,9 @@ void ClientArea::DeliverPaint() {
     canvasValid_ = true;
     TMessage msg;
     msg.Message = WM_PAINT;
-    if (!owner_->SendWindowMessage(msg)) FlushCanvas();
+    if (owner_->SendWindowMessage(msg)) return;
+    Erase(background_);
+    FlushCanvas(rect());
 }
 
 void ClientArea::SendMouse(uint16_t message, QMouseEvent* event) {

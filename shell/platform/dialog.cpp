@@ -151,6 +151,13 @@ void BuildControls(DialogWindow* window) {
         }
         window->controls.push_back(std::move(handle));
     }
+    // A static with no text is a panel: the group boxes on it are drawn above it.
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        const ControlTemplate& c = window->tmpl->controls[i];
+        if (c.kind == ControlKind::Static && (c.text == nullptr || c.text[0] == '\0')) {
+            window->controls[i]->widget->lower();
+        }
+    }
 }
 
 // A modal dialog whose Escape and close box end it with IDCANCEL.

@@ -1,6 +1,7 @@
 #pragma once
 // The layer's own side of windows and controls (Qt). Only shell/platform includes this.
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -56,6 +57,8 @@ void AttachMenu(DialogWindow* window);
 // Asks the dialog object for the colours of the dialog and its controls, and applies them
 // (control_colours.cpp).
 void ApplyControlColours(DialogWindow* window);
+// The colour the dialog object gives its background, or the standard one.
+QColor DialogBackground(DialogWindow* window);
 
 // The client area: hosts the controls and turns paint and mouse events into messages.
 class ClientArea : public QWidget {
@@ -64,8 +67,12 @@ class ClientArea : public QWidget {
 
     // The canvas painting contexts draw on; shown as the area's background.
     QImage& Canvas();
-    // Shows what the canvas holds now, before returning.
-    void FlushCanvas();
+    // Fills the canvas with the colour, as a paint request starts.
+    void Erase(const QColor& colour);
+    // The colour a new canvas, or one painted by no response method, is filled with.
+    void SetBackground(const QColor& colour);
+    // Puts that part of the canvas on screen before returning.
+    void FlushCanvas(const QRect& area);
     // Asks for a paint request: the dialog object draws the canvas afresh.
     void Invalidate();
 
@@ -81,7 +88,7 @@ class ClientArea : public QWidget {
     void DeliverPaint();
     DialogWindow* owner_;
     QImage canvas_;
-    bool canvasValid_ = false;
-    bool flushing_ = false;
+    QColor background_;
+    bool canvasValid_ = false;  // drawn by a paint request since it was made or invalidated
     bool paintPosted_ = false;
 };

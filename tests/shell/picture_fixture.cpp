@@ -1,0 +1,51 @@
+#include "tests/shell/picture_fixture.h"
+
+#include <QApplication>
+
+void PictureTest::SetUp() {
+    CalculatorTest::SetUp();
+    tripped = 1;  // the first paint, with its About box, is a test of its own
+    ObserveStretchBlt([this](const StretchBltRecord& r) {
+        drawn.push_back(NameOf(r.bitmap) + " " + std::to_string(r.destination.left) + "," +
+                        std::to_string(r.destination.top) + " " +
+                        std::to_string(r.destination.right - r.destination.left) + "x" +
+                        std::to_string(r.destination.bottom - r.destination.top) + " of " +
+                        std::to_string(r.sourceWidth) + "x" + std::to_string(r.sourceHeight));
+        lastKeyWhenDrawn.push_back(calc->LastKey);
+    });
+}
+
+void PictureTest::TearDown() {
+    ObserveStretchBlt({});
+    CalculatorTest::TearDown();
+}
+
+void PictureTest::SetClientSize(int width, int height) {
+    Client()->setFixedSize(width, height);
+    calc->SetupWindow();
+}
+
+void PictureTest::Paint() {
+    TMessage msg;
+    msg.Message = WM_PAINT;
+    calc->Window()->SendWindowMessage(msg);
+}
+
+void PictureTest::Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button,
+                        Qt::MouseButtons held) {
+    QMouseEvent event(type, at, Client()->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(Client(), &event);
+}
+
+std::string PictureTest::NameOf(HBITMAP bitmap) {
+    const std::pair<HBITMAP, const char*> names[] = {
+        {calc->upline, "upline"},     {calc->dnline, "dnline"},     {calc->sqrup, "sqrup"},
+        {calc->sqrdn, "sqrdn"},       {calc->entup, "entup"},       {calc->entdn, "entdn"},
+        {calc->rolldnup, "rolldnup"}, {calc->rolldndn, "rolldndn"}, {calc->sigpup, "sigpup"},
+        {calc->sigpdn, "sigpdn"},     {calc->sigmup, "sigmup"},     {calc->sigmdn, "sigmdn"},
+    };
+    for (const auto& [handle, name] : names) {
+        if (handle == bitmap) return name;
+    }
+    return "unknown picture";
+}
