@@ -3,7 +3,7 @@
 #include "resources/templates.h"
 
 std::span<const DialogTemplate* const> ProgramDialogTemplates() {
-    static const DialogTemplate* const all[] = {&CalcTemplate};
+    static const DialogTemplate* const all[] = {&CalcTemplate, &FileOpenTemplate};
     return all;
 }
 

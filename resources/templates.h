@@ -4,3 +4,4 @@
 #include "shell/platform/resource.h"
 
 extern const DialogTemplate CalcTemplate;
+extern const DialogTemplate FileOpenTemplate;  // "1"
