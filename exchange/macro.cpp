@@ -1,10 +1,160 @@
-// Macro files.
+// Macro files: text files of keystrokes, replayed through the key dispatcher line by line.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
 
 #include "engine/abacord.h"
+#include "shell/platform/file_dialog.h"
+#include "shell/platform/services.h"
 
-void TAbacord::LoadFile() {}
-void TAbacord::RunFile() {}
-int TAbacord::OpenFile(const char*) {
-    return 0;
+namespace {
+
+constexpr char FileErrorCaption[] = "File Error";
+constexpr char UnableToOpen[] = "Unable to open file";
+constexpr char RunErrorCaption[] = "Run Error";
+constexpr char NothingLoaded[] = "No Macro has been loaded.";
+constexpr char MacroErrorCaption[] = "Macro Error";
+constexpr char BadData[] = "Bad data at line %" PRId64;
+
+constexpr char MacroPattern[] = "*.abk";
+constexpr char LoadTemplate[] = "1";
+
+// Lines are taken in pieces of at most this many characters, each run as a line of its own.
+constexpr int PieceLength = 79;
+
+// The keys a backslash and one character stand for.
+struct Escape {
+    char character;
+    unsigned char key;
+};
+
+constexpr Escape Escapes[] = {
+    {'!', 151}, {'+', 209}, {'-', 210}, {'C', 246}, {'H', 39},  {'R', 82},  {'S', 83}, {'X', 37},
+    {'c', 35},  {'d', 215}, {'e', 69},  {'f', 154}, {'g', 245}, {'h', 203}, {'l', 33}, {'o', 36},
+    {'p', 150}, {'q', 207}, {'r', 40},  {'s', 208}, {'t', 34},  {'x', 158},
+};
+
+bool EscapedKey(char character, unsigned char& key) {
+    for (const Escape& escape : Escapes) {
+        if (escape.character == character) {
+            key = escape.key;
+            return true;
+        }
+    }
+    return false;
 }
-void TAbacord::CMMac(TMessage&) {}
+
+void Complain(HWND owner, const char* text, const char* caption) {
+    MessageBox(owner, text, caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Opens a macro file for reading, never creating it. Only a regular file will do: a
+// directory, a pipe or a device could never be read to an end (and a pipe with no writer is
+// not even waited for).
+FILE* OpenMacro(const char* name) {
+    if (name == nullptr) return nullptr;
+    const int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat info;
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        return nullptr;
+    }
+    FILE* file = fdopen(descriptor, "rb");
+    if (file == nullptr) close(descriptor);
+    return file;
+}
+
+// Reads the next piece of a line: up to 79 bytes of any value (a zero byte is key code 0),
+// ended by a line feed, which is dropped together with a carriage return right before it.
+// False when the file ended (or failed) before a byte or a line end came.
+bool ReadPiece(FILE* file, unsigned char* piece, int& length) {
+    length = 0;
+    while (length < PieceLength) {
+        int c = std::getc(file);
+        if (c == EOF) return length > 0;
+        if (c == '\n') return true;
+        if (c == '\r') {
+            const int next = std::getc(file);
+            if (next == '\n') return true;
+            if (next != EOF) std::ungetc(next, file);
+        }
+        piece[length++] = static_cast<unsigned char>(c);
+    }
+    return true;
+}
+
+// Hands the keystrokes of a piece to the dispatcher; false at a backslash that starts no
+// escape, when the keys before it have taken effect.
+bool RunPiece(TAbacord& calc, const unsigned char* piece, int length) {
+    for (int i = 0; i < length; ++i) {
+        unsigned char key = piece[i];
+        if (key == '\\') {
+            if (i + 1 == length || !EscapedKey(static_cast<char>(piece[i + 1]), key)) return false;
+            ++i;
+        }
+        calc.Process(key);
+    }
+    return true;
+}
+
+}  // namespace
+
+void TAbacord::LoadFile() {
+    FileName = MacroPattern;
+    if (GetModule()->ExecDialog(new TFileDialog(this, LoadTemplate, FileName)) != IDOK) return;
+    if (OpenFile(FileName.c_str()) == 1) {
+        Loaded = 1;
+    } else {
+        Complain(HWindow, UnableToOpen, FileErrorCaption);
+    }
+}
+
+int TAbacord::OpenFile(const char* name) {
+    FILE* file = OpenMacro(name);
+    if (file == nullptr) {
+        Complain(HWindow, UnableToOpen, FileErrorCaption);
+        return 0;
+    }
+    std::fclose(file);
+    return 1;
+}
+
+void TAbacord::RunFile() {
+    if (Loaded == 0) {
+        Complain(HWindow, NothingLoaded, RunErrorCaption);
+        return;
+    }
+    // The file stays open for the whole run, even when a key of it loads another.
+    FILE* file = OpenMacro(FileName.c_str());
+    if (file == nullptr) {
+        Complain(HWindow, UnableToOpen, FileErrorCaption);
+        return;
+    }
+    int64_t line = 0;  // a huge file can hold more lines than an int counts
+    unsigned char piece[PieceLength];
+    // The end of the file is read as one more, empty line: it presses ENTER once more.
+    for (bool more = true; more;) {
+        int length = 0;
+        more = ReadPiece(file, piece, length);
+        ++line;
+        if (!RunPiece(*this, piece, length)) {
+            char text[64];
+            std::snprintf(text, sizeof text, BadData, line);
+            std::fclose(file);
+            Complain(HWindow, text, MacroErrorCaption);
+            return;
+        }
+        Ent();
+    }
+    std::fclose(file);
+}
+
+void TAbacord::CMMac(TMessage&) {
+    StringToShow = FileName;
+    StringDisplay();
+}

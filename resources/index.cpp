@@ -3,8 +3,9 @@
 #include "resources/templates.h"
 
 std::span<const DialogTemplate* const> ProgramDialogTemplates() {
-    static const DialogTemplate* const all[] = {&CalcTemplate, &EekamouseTemplate, &PrefTemplate,
-                                                &RecallTemplate, &StoreTemplate};
+    static const DialogTemplate* const all[] = {&CalcTemplate,     &EekamouseTemplate,
+                                                &FileOpenTemplate, &PrefTemplate,
+                                                &RecallTemplate,   &StoreTemplate};
     return all;
 }
 

@@ -8,3 +8,4 @@ extern const DialogTemplate EekamouseTemplate;
 extern const DialogTemplate PrefTemplate;
 extern const DialogTemplate RecallTemplate;
 extern const DialogTemplate StoreTemplate;
+extern const DialogTemplate FileOpenTemplate;  // "1"

@@ -1,0 +1,518 @@
+// Macro files: loading through the open-file dialog, running, escapes, line pieces, and files
+// that are not what a macro should be.
+
+#include <sys/stat.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "shell/platform/window_objects.h"
+#include "tests/support/calculator_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Ent = -1;  // in a key list: ENTER as a line end presses it (no closing steps)
+
+struct Levels {
+    long double x, y, z, t, s;
+    bool operator==(const Levels&) const = default;
+};
+
+struct CalculatorState {
+    Levels levels;
+    std::string number;
+    int lastKey, shf, hyp;
+    bool operator==(const CalculatorState&) const = default;
+};
+
+void PrintTo(const CalculatorState& c, std::ostream* os) {
+    *os << "X " << static_cast<double>(c.levels.x) << " Y " << static_cast<double>(c.levels.y)
+        << " Z " << static_cast<double>(c.levels.z) << " T " << static_cast<double>(c.levels.t)
+        << " S " << static_cast<double>(c.levels.s) << " \"" << c.number << "\" LastKey "
+        << c.lastKey << " shf " << c.shf << " hyp " << c.hyp;
+}
+
+void ExpectLevels(const Levels& want) {
+    EXPECT_EQ(stack.X, want.x);
+    EXPECT_EQ(stack.Y, want.y);
+    EXPECT_EQ(stack.Z, want.z);
+    EXPECT_EQ(stack.T, want.t);
+    EXPECT_EQ(stack.S, want.s);
+}
+
+std::vector<std::string> Items(QDialog* dialog, int id) {
+    auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, id));
+    std::vector<std::string> items;
+    if (list == nullptr) return items;
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+    return items;
+}
+
+QListWidgetItem* ItemOf(QDialog* dialog, int id, const std::string& text) {
+    auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, id));
+    if (list == nullptr) return nullptr;
+    const QList<QListWidgetItem*> found =
+        list->findItems(QString::fromStdString(text), Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+void ClickItem(QDialog* dialog, int id, const std::string& text, bool twice) {
+    QListWidgetItem* item = ItemOf(dialog, id, text);
+    ASSERT_NE(item, nullptr) << "no item " << text;
+    QListWidget* list = item->listWidget();
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    if (twice) {  // as a mouse reports it: a click, then a double-click and a release
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
+}
+
+std::string FieldText(QDialog* dialog) {
+    return qobject_cast<QLineEdit*>(ControlOf(dialog, 4095))->text().toStdString();
+}
+
+std::string Canonical(const std::string& path) {
+    return fs::canonical(path).string();
+}
+
+class MacroTest : public CalculatorTest {
+  protected:
+    void SetUp() override {
+        CalculatorTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    std::string Dir() const { return dir.path().toStdString(); }
+
+    // Writes a file into the test's own directory; its full path.
+    std::string Write(const std::string& name, const std::string& content) {
+        const std::string path = Dir() + "/" + name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    void Remember(const std::string& path) {
+        FileName = path;
+        calc->Loaded = 1;
+    }
+
+    // Runs a macro file holding the content, through the Run key.
+    void RunMacro(const std::string& content) {
+        Remember(Write("macro.abk", content));
+        Press({92});
+    }
+
+    // Answers the next Load dialog with the steps, which must close it.
+    void AnswerLoad(std::function<void(QDialog*)> steps) {
+        modals->Answer([steps](QDialog* d) {
+            steps(d);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                d->reject();
+            }
+        });
+    }
+
+    // Answers the next Load dialog by typing a name and choosing OK.
+    void AnswerLoad(const std::string& typed) {
+        AnswerLoad([typed](QDialog* d) {
+            SetEditText(d, 4095, typed);
+            ClickControl(d, IDOK);
+        });
+    }
+
+    void Command(int id) { calc->Window()->Command(id); }
+
+    void Restart() {
+        calc.reset();
+        ResetCalculatorGlobals();
+        calc = std::make_unique<TAbacord>();
+        ASSERT_TRUE(calc->Create());
+    }
+
+    CalculatorState Now() const {
+        return {{stack.X, stack.Y, stack.Z, stack.T, stack.S},
+                calc->Number,
+                calc->LastKey,
+                calc->shf,
+                calc->hyp};
+    }
+
+    QTemporaryDir dir;
+};
+
+struct RunCase {
+    const char* name;
+    std::string content;
+    Levels after;  // from X = Y = 1, Z = 2, T = 3, S = 4
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MacroRun : public MacroTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(MacroRun, KeysEachLineThenPressesEnter) {
+    SetStack(1, 1, 2, 3, 4);
+    RunMacro(GetParam().content);
+    ExpectLevels(GetParam().after);
+    EXPECT_EQ(calc->LastKey, ON);
+}
+
+constexpr long double First15 = 123456789012345;  // of a line of the digits 1234567890 over
+constexpr long double Ones = 111111111111111;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MacroRun,
+    ::testing::Values(RunCase{"two lines", "2\n3+\n", {5, 5, 5, 5, 1}},
+                      RunCase{"no final line feed", "2\n3+", {5, 5, 5, 5, 1}},
+                      RunCase{"CRLF line ends", "2\r\n3+\r\n", {5, 5, 5, 5, 1}},
+                      RunCase{"a lone CR is the ENTER key", "2\r3+", {5, 5, 5, 5, 1}},
+                      RunCase{"empty file presses ENTER once", "", {1, 1, 1, 2, 3}},
+                      RunCase{"one empty line presses ENTER twice", "\n", {1, 1, 1, 1, 2}},
+                      RunCase{"a NUL byte is a key that does nothing",
+                              std::string("2\0"
+                                          "3+\n",
+                                          5),
+                              {24, 24, 24, 24, 2}},
+                      RunCase{"78 characters are one piece",
+                              std::string(78, '1') + "\n",
+                              {Ones, Ones, Ones, 1, 2}},
+                      RunCase{"79 characters are followed by an empty piece",
+                              std::string(79, '1') + "\n",
+                              {Ones, Ones, Ones, Ones, 1}},
+                      RunCase{"100 digits are pieces of 79 and 21",
+                              [] {
+                                  std::string line;
+                                  for (int i = 0; i < 10; ++i) line += "1234567890";
+                                  return line + "\n";
+                              }(),
+                              {12345678901234, 12345678901234, 12345678901234, First15, 1}}));
+
+struct EscapeCase {
+    const char* macro;
+    std::vector<int> keys;  // what a user would press for the same effect
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << '"' << c.macro << '"';
+}
+
+class MacroKeys : public MacroTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+// Keys a macro writes act as the same keys pressed: the file, run from a stack with a
+// number being typed, leaves what pressing the keys leaves.
+TEST_P(MacroKeys, ActAsThoseKeysPressed) {
+    SetStack(4, 4, 3, 2, 1);
+    RunMacro(std::string("0.5") + GetParam().macro);
+    const CalculatorState byMacro = Now();
+    std::vector<std::string> macroMessages;
+    for (const SeenMessage& m : modals->messages)
+        macroMessages.push_back(m.caption + ": " + m.text);
+    modals->messages.clear();
+
+    Restart();
+    SetStack(4, 4, 3, 2, 1);
+    Type("0.5");
+    for (int key : GetParam().keys) {
+        if (key == Ent) {
+            calc->Ent();
+        } else {
+            calc->Process(static_cast<unsigned char>(key));
+        }
+    }
+    calc->Process(95);  // the closing steps the Run key ends with
+    EXPECT_EQ(byMacro, Now());
+    std::vector<std::string> keyMessages;
+    for (const SeenMessage& m : modals->messages) keyMessages.push_back(m.caption + ": " + m.text);
+    modals->messages.clear();
+    EXPECT_EQ(macroMessages, keyMessages) << "the same keys show the same messages";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, MacroKeys,
+    ::testing::Values(EscapeCase{"\\!", {151, Ent, Ent}}, EscapeCase{"\\+", {209, Ent, Ent}},
+                      EscapeCase{"\\-", {210, Ent, Ent}}, EscapeCase{"\\C", {246, Ent, Ent}},
+                      EscapeCase{"\\H", {39, Ent, Ent}}, EscapeCase{"\\X", {37, Ent, Ent}},
+                      EscapeCase{"\\c", {35, Ent, Ent}}, EscapeCase{"\\d", {215, Ent, Ent}},
+                      EscapeCase{"\\f", {154, Ent, Ent}}, EscapeCase{"\\g", {245, Ent, Ent}},
+                      EscapeCase{"\\h", {203, Ent, Ent}}, EscapeCase{"\\l", {33, Ent, Ent}},
+                      EscapeCase{"\\o", {36, Ent, Ent}}, EscapeCase{"\\p", {150, Ent, Ent}},
+                      EscapeCase{"\\q", {207, Ent, Ent}}, EscapeCase{"\\r", {40, Ent, Ent}},
+                      EscapeCase{"\\s", {208, Ent, Ent}}, EscapeCase{"\\t", {34, Ent, Ent}},
+                      EscapeCase{"\\x", {158, Ent, Ent}}, EscapeCase{"!", {33, Ent, Ent}},
+                      EscapeCase{"\"", {34, Ent, Ent}}, EscapeCase{"#", {35, Ent, Ent}},
+                      EscapeCase{"$", {36, Ent, Ent}}, EscapeCase{"%", {37, Ent, Ent}},
+                      EscapeCase{"'", {39, Ent, Ent}}, EscapeCase{"(", {40, Ent, Ent}},
+                      EscapeCase{"\xd1", {209, Ent, Ent}},
+                      EscapeCase{"\\f\n\\s", {154, Ent, 208, Ent, Ent}},
+                      EscapeCase{"\\f\n\\x", {154, Ent, 158, Ent, Ent}}));
+
+TEST_F(MacroTest, LettersAfterABackslashAreCaseSensitive) {
+    RunMacro("0.5\\C");
+    EXPECT_EQ(stack.X, 0) << "Clx";
+    Restart();
+    RunMacro("0.5\\c");
+    EXPECT_NE(stack.X, 0) << "cosine";
+}
+
+struct ShiftCase {
+    std::string macro;
+    int16_t shf;
+};
+
+void PrintTo(const ShiftCase& c, std::ostream* os) {
+    *os << '"' << c.macro << '"';
+}
+
+class MacroShift : public MacroTest, public ::testing::WithParamInterface<ShiftCase> {};
+
+// Line ends press ENTER without the closing steps, so SHIFT outlives them; any character,
+// a blank or a zero byte too, runs the closing steps and cancels it.
+TEST_P(MacroShift, SurvivesLineEndsOnly) {
+    Remember(Write("shift.abk", GetParam().macro));
+    calc->RunFile();
+    EXPECT_EQ(calc->shf, GetParam().shf);
+    EXPECT_EQ(Indicator(360), GetParam().shf != 0 ? "SHIFT" : " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefix, MacroShift,
+                         ::testing::Values(ShiftCase{"\\f", 1}, ShiftCase{"\\f\n\n", 1},
+                                           ShiftCase{"\\f ", 0}, ShiftCase{"\\f\\f", 0},
+                                           ShiftCase{"\\f\n ", 0},
+                                           ShiftCase{std::string("\\f\0", 3), 0}));
+
+struct BadCase {
+    const char* escape;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << '"' << c.escape << '"';
+}
+
+class MacroBadEscape : public MacroTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(MacroBadEscape, StopsTheRunAtOnce) {
+    RunMacro(std::string("1\n2\n7") + GetParam().escape + "3\n4\n");
+    ExpectMessage("Macro Error", "Bad data at line 3");
+    EXPECT_EQ(Display(), "7") << "the keys before the bad escape took effect";
+    EXPECT_EQ(calc->LastKey, OFF) << "no ENTER followed";
+    EXPECT_EQ(stack.Y, 2);
+    EXPECT_EQ(stack.Z, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Escapes, MacroBadEscape,
+                         ::testing::Values(BadCase{"\\\n"}, BadCase{"\\ "}, BadCase{"\\5"},
+                                           BadCase{"\\z"}, BadCase{"\\\\"}, BadCase{"\\E"}));
+
+TEST_F(MacroTest, EachPieceOfALongLineCountsAsALine) {
+    RunMacro(std::string(79, '1') + "\\\n");
+    ExpectMessage("Macro Error", "Bad data at line 2");
+}
+
+TEST_F(MacroTest, AMillionCharacterLineRunsToItsEnd) {
+    std::string line;
+    line.reserve(1000000);
+    while (line.size() < 1000000) line += "1234567890";
+    RunMacro(line);
+    // 12658 pieces of 79, then one of 18 starting at the digit 3.
+    EXPECT_EQ(stack.X, 345678901234567);
+    EXPECT_EQ(stack.T, 456789012345678) << "the piece before";
+}
+
+TEST_F(MacroTest, BinaryDataRunsToItsEnd) {
+    std::string bytes;
+    for (int round = 0; round < 4; ++round) {
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\\') bytes += static_cast<char>(b);
+        }
+    }
+    for (int i = 0; i < 100; ++i) modals->Answer([](QDialog* d) { d->reject(); });
+    RunMacro(bytes);
+    modals->messages.clear();  // whatever the keys complained about on the way
+    EXPECT_EQ(FileName, "*.abk") << "the Load keys in it opened the dialog, cancelled";
+    EXPECT_EQ(calc->Loaded, 1);
+    Type("2\r3+");
+    EXPECT_EQ(stack.X, 5);
+}
+
+TEST_F(MacroTest, FilesThatCannotBeReadAreRefused) {
+    const std::string gone = Write("gone.abk", "5");
+    fs::remove(gone);
+    const std::string pipe = Dir() + "/pipe.abk";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    Type("9");
+    for (const std::string& path : {Dir(), gone, pipe, std::string("")}) {
+        SCOPED_TRACE(path);
+        Remember(path);
+        Press({92});
+        ExpectMessage("File Error", "Unable to open file");
+        EXPECT_EQ(Display(), "9") << "nothing ran";
+        EXPECT_EQ(calc->OpenFile(path.c_str()), 0);
+        ExpectMessage("File Error", "Unable to open file");
+    }
+}
+
+TEST_F(MacroTest, RunBeforeAnyLoadIsRefused) {
+    ClickControl(calc->Window()->top, 92);
+    ExpectMessage("Run Error", "No Macro has been loaded.");
+}
+
+TEST_F(MacroTest, MacroInUseShowsTheRememberedFile) {
+    Type("42");
+    Command(514);
+    EXPECT_EQ(Display(), "No file loaded.");
+    EXPECT_STREQ(calc->Number, "42") << "the entry is kept";
+    Type("\r");
+    EXPECT_EQ(stack.X, 42);
+
+    const std::string path = Write("sum.abk", "2\n3+");
+    AnswerLoad(path);
+    ClickControl(calc->Window()->top, 93);
+    EXPECT_EQ(calc->Loaded, 1);
+    Command(514);
+    EXPECT_EQ(Display(), path);
+
+    modals->Answer([](QDialog* d) { ClickControl(d, IDCANCEL); });
+    Press({93});
+    Command(514);
+    EXPECT_EQ(Display(), "*.abk");
+    Press({92});
+    ExpectMessage("File Error", "Unable to open file");
+    EXPECT_EQ(stack.X, 42) << "nothing ran";
+}
+
+TEST_F(MacroTest, ANameThatDoesNotOpenIsReportedTwice) {
+    Remember(Write("kept.abk", "1"));
+    const std::string missing = Dir() + "/missing.abk";
+    AnswerLoad(missing);
+    Press({93});
+    ExpectMessage("File Error", "Unable to open file");
+    ExpectMessage("File Error", "Unable to open file");
+    EXPECT_EQ(calc->Loaded, 1);
+    EXPECT_EQ(FileName, missing);
+}
+
+TEST_F(MacroTest, TypedNamesAreTakenInTheDialogsDirectory) {
+    Write("plain.abk", "1");
+    Write("both", "2");
+    Write("both.abk", "3");
+    fs::create_directory(Dir() + "/sub");
+    Write("sub/inner.abk", "4");
+    struct {
+        const char* typed;
+        const char* chosen;
+    } const cases[] = {
+        {"plain.abk", "plain.abk"},
+        {"plain", "plain.abk"},
+        {"both", "both"},
+        {"sub/inner.abk", "sub/inner.abk"},
+        {"sub/../both.abk", "sub/../both.abk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        AnswerLoad([this, &c](QDialog* d) {
+            SetEditText(d, 4095, Dir());
+            ClickControl(d, IDOK);  // moves there
+            SetEditText(d, 4095, c.typed);
+            ClickControl(d, IDOK);
+        });
+        Press({93});
+        EXPECT_EQ(FileName, Canonical(Dir()) + "/" + c.chosen);
+    }
+    EXPECT_EQ(calc->Loaded, 1);
+}
+
+TEST_F(MacroTest, DialogListsMacrosAndMovesThroughDirectories) {
+    Write("a.abk", "1");
+    Write("B.ABK", "2");
+    Write("notes.txt", "");
+    Write(".hidden.abk", "");
+    fs::create_directories(Dir() + "/sub/deeper");
+    fs::create_directory(Dir() + "/.config");
+    Write("sub/c.abk", "2\n3+");
+    const std::string here = Canonical(Dir());
+    AnswerLoad([&](QDialog* d) {
+        EXPECT_EQ(d->windowTitle().toStdString(), "Load file containing Macro:");
+        EXPECT_EQ(FieldText(d), "*.abk");
+        SetEditText(d, 4095, Dir());
+        ClickControl(d, IDOK);
+        ASSERT_TRUE(d->isVisible()) << "OK on a directory enters it";
+        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"B.ABK", "a.abk"}));
+        EXPECT_EQ(Items(d, 4092), (std::vector<std::string>{"..", "sub"}));
+        EXPECT_EQ(FieldText(d), "*.abk");
+        EXPECT_EQ(ControlOf(d, 4094)->toolTip().toStdString(), here);
+
+        ClickItem(d, 4092, "sub", true);
+        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}));
+        EXPECT_EQ(Items(d, 4092), (std::vector<std::string>{"..", "deeper"}));
+        EXPECT_EQ(ControlOf(d, 4094)->toolTip().toStdString(), here + "/sub");
+
+        ClickItem(d, 4092, "..", false);
+        EXPECT_EQ(FieldText(d), "..");
+        ClickControl(d, IDOK);
+        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"B.ABK", "a.abk"}));
+
+        SetEditText(d, 4095, "*.txt");
+        ClickControl(d, IDOK);
+        ASSERT_TRUE(d->isVisible()) << "a pattern refilters";
+        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"notes.txt"}));
+
+        SetEditText(d, 4095, "sub/*.abk");
+        ClickControl(d, IDOK);
+        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}));
+        ClickItem(d, 4093, "c.abk", true);
+    });
+    Press({93});
+    EXPECT_EQ(FileName, here + "/sub/c.abk");
+    Press({92});
+    EXPECT_EQ(stack.X, 5);
+
+    modals->Answer([&](QDialog* d) {
+        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}))
+            << "the next dialog opens where the last was left";
+        ClickControl(d, IDCANCEL);
+    });
+    Press({93});
+}
+
+TEST_F(MacroTest, ALongPathRunsExactlyTheFileChosen) {
+    std::string deep = Dir();
+    for (int i = 0; i < 9; ++i) deep += "/Macros Folder " + std::to_string(i) + " With Capitals";
+    deep += "/Zähler ÄÖÜ";
+    fs::create_directories(deep);
+    const std::string chosen = deep + "/Sum.abk";
+    std::ofstream(chosen) << "2\n3+\n";
+    std::ofstream(deep + "/sum.abk") << "7\n";
+    ASSERT_GT(chosen.size(), 300u);
+
+    AnswerLoad(chosen);
+    Press({93});
+    EXPECT_EQ(FileName, chosen);
+    Command(514);
+    EXPECT_EQ(StringToShow, chosen);
+    Press({92});
+    EXPECT_EQ(stack.X, 5);
+}
+
+TEST_F(MacroTest, ALoadInsideAMacroLetsTheRunGoOn) {
+    const std::string other = Write("other.abk", "8");
+    AnswerLoad(other);
+    RunMacro("1\n]\n2+\n");
+    EXPECT_EQ(FileName, other);
+    ExpectLevels({3, 3, 3, 3, 1});
+    Press({92});
+    EXPECT_EQ(stack.X, 8);
+}
+
+}  // namespace
