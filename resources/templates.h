@@ -3,4 +3,7 @@
 
 #include "shell/platform/resource.h"
 
+extern const DialogTemplate AboutTemplate;
 extern const DialogTemplate CalcTemplate;
+extern const MenuTemplate Menu1Template;
+extern const AcceleratorTemplate CalcAccelerators;
