@@ -3,16 +3,18 @@
 #include "resources/templates.h"
 
 std::span<const DialogTemplate* const> ProgramDialogTemplates() {
-    static const DialogTemplate* const all[] = {&CalcTemplate,     &EekamouseTemplate,
-                                                &FileOpenTemplate, &PrefTemplate,
-                                                &RecallTemplate,   &StoreTemplate};
+    static const DialogTemplate* const all[] = {
+        &AboutTemplate, &CalcTemplate,   &EekamouseTemplate, &FileOpenTemplate,
+        &PrefTemplate,  &RecallTemplate, &StoreTemplate};
     return all;
 }
 
 std::span<const MenuTemplate* const> ProgramMenuTemplates() {
-    return {};
+    static const MenuTemplate* const all[] = {&Menu1Template};
+    return all;
 }
 
 std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates() {
-    return {};
+    static const AcceleratorTemplate* const all[] = {&CalcAccelerators};
+    return all;
 }

@@ -3,9 +3,12 @@
 
 #include "shell/platform/resource.h"
 
+extern const DialogTemplate AboutTemplate;
 extern const DialogTemplate CalcTemplate;
 extern const DialogTemplate EekamouseTemplate;
 extern const DialogTemplate PrefTemplate;
 extern const DialogTemplate RecallTemplate;
 extern const DialogTemplate StoreTemplate;
 extern const DialogTemplate FileOpenTemplate;  // "1"
+extern const MenuTemplate Menu1Template;
+extern const AcceleratorTemplate CalcAccelerators;

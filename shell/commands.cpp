@@ -1,15 +1,40 @@
 // Routing of clicks, accelerators and menu commands, and help.
 
 #include "engine/abacord.h"
+#include "shell/platform/services.h"
 
 void TAbacord::DefCommandProc(TMessage& msg) {
-    if (msg.WParam < 256) Process(static_cast<unsigned char>(msg.WParam));
+    if (msg.WParam < 256) {
+        Push(static_cast<unsigned char>(msg.WParam));
+        Process(static_cast<unsigned char>(msg.WParam));
+    }
+    SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
 }
 
 void TAbacord::DefChildProc(TMessage& msg) {
-    if (msg.WParam < 256 && msg.LP.Hi == 0) Process(static_cast<unsigned char>(msg.WParam));
+    if (msg.WParam < 256 && msg.LP.Hi == BN_CLICKED) {
+        Process(static_cast<unsigned char>(msg.WParam));
+    }
+    SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
+}
+
+// A key from the keyboard shows the press of its button, which a click draws by itself.
+void TAbacord::Push(unsigned char Key) {
+    HWND Button = GetDlgItem(HWindow, Key);
+    if (Button == nullptr) return;
+    SendMessage(Button, BM_SETSTATE, 1, 0);
+    HoldPressedLook();
+    SendMessage(Button, BM_SETSTATE, 0, 0);
+}
+
+void TAbacord::CMHelpIndex(TMessage&) {
+    WinHelp(HWindow, "ABACORD.HLP", HELP_INDEX, 0);
+}
+
+void TAbacord::CMHelpHelp(TMessage&) {
+    WinHelp(HWindow, "WINHELP.HLP", HELP_HELPONHELP, 0);
 }
 
 namespace {
@@ -48,7 +73,3 @@ constexpr R KeypadResponses[] = {
 bool TAbacord::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     return RespondFrom<TAbacord>(KeypadResponses, this, kind, id, msg);
 }
-void TAbacord::Push(unsigned char) {}
-void TAbacord::CMHelpIndex(TMessage&) {}
-void TAbacord::CMHelpHelp(TMessage&) {}
-void TAbacord::AboutKey() {}

@@ -1,39 +1,47 @@
-// The window side of the keypad: its class and the layout of the picture keys.
+// The window side of the keypad: its class, the layout of the picture keys and the About box.
 
 #include "engine/abacord.h"
 #include "shell/platform/services.h"
 
 namespace {
 
-// A key's design rectangle at the window's scale; the size is scaled on its own, so a key
-// keeps its width wherever it stands.
-RECT ScaledKey(double conx, double cony, int x, int y, int w, int h) {
-    RECT key;
-    key.top = static_cast<int16_t>(cony * y);
-    key.left = static_cast<int16_t>(conx * x);
-    key.right = static_cast<int16_t>(key.left + static_cast<int16_t>(conx * w));
-    key.bottom = static_cast<int16_t>(key.top + static_cast<int16_t>(cony * h));
-    return key;
+// Cut toward zero to a 16-bit integer.
+int16_t Trunc(double value) {
+    return static_cast<int16_t>(value);
+}
+
+// A key's rectangle scaled from the design space; its size is scaled and cut on its own, so
+// that it does not depend on where the left and top edges fell.
+RECT KeyRect(double conx, double cony, int x, int y, int w, int h) {
+    RECT r;
+    r.top = Trunc(cony * y);
+    r.left = Trunc(conx * x);
+    r.right = static_cast<int16_t>(r.left + Trunc(conx * w));
+    r.bottom = static_cast<int16_t>(r.top + Trunc(cony * h));
+    return r;
 }
 
 }  // namespace
 
 void TAbacord::GetWindowClass(WNDCLASS& wndClass) {
     TDialog::GetWindowClass(wndClass);
+    wndClass.hIcon = LoadIcon("Calc");
 }
+
 const char* TAbacord::GetClassName() {
     return "Calc";
 }
+
 void TAbacord::SetupWindow() {
     RECT client;
     GetClientRect(HWindow, &client);
     const double conx = static_cast<double>(client.right) / MY_X;
     const double cony = static_cast<double>(client.bottom) / MY_Y;
-    SqrR = ScaledKey(conx, cony, 12, 162, 36, 24);
-    EntR = ScaledKey(conx, cony, 12, 276, 36, 102);
-    RollR = ScaledKey(conx, cony, 222, 246, 36, 24);
-    SigR = ScaledKey(conx, cony, 210, 312, 48, 30);
-    SigmR = ScaledKey(conx, cony, 210, 348, 48, 30);
+    SqrR = KeyRect(conx, cony, 12, 162, 36, 24);
+    EntR = KeyRect(conx, cony, 12, 276, 36, 102);
+    RollR = KeyRect(conx, cony, 222, 246, 36, 24);
+    SigR = KeyRect(conx, cony, 210, 312, 48, 30);
+    SigmR = KeyRect(conx, cony, 210, 348, 48, 30);
 
     upline = LoadBitmap("upline");
     dnline = LoadBitmap("dnline");
@@ -47,4 +55,8 @@ void TAbacord::SetupWindow() {
     sigpdn = LoadBitmap("sigpdn");
     sigmup = LoadBitmap("sigmup");
     sigmdn = LoadBitmap("sigmdn");
+}
+
+void TAbacord::AboutKey() {
+    GetModule()->ExecDialog(new TDialog(this, "ABOUT"));
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "shell/platform/classlib.h"
+#include "shell/platform/resources_qt.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
@@ -95,7 +96,8 @@ QWidget* MakeControl(DialogWindow* window, const ControlTemplate& c, HWND handle
         }
         case ControlKind::Icon: {
             auto* label = new QLabel(parent);
-            label->setObjectName(text);  // the icon's resource name; drawn by the shell
+            label->setObjectName(text);  // the icon's resource name
+            ShowIcon(label, c.text);
             return label;
         }
         case ControlKind::ListBox: {

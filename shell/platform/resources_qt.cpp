@@ -1,14 +1,103 @@
-// Icons, cursors and accelerator tables loaded by name.
+// Icons and cursors loaded by name, and the pointer shape set by the calculator.
+
+#include "shell/platform/resources_qt.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
 
 #include "shell/platform/services.h"
 
-HICON LoadIcon(const char*) {
+struct HCURSOR__ {
+    Qt::CursorShape shape;
+};
+
+namespace {
+
+struct NamedIcon {
+    const char* name;
+    const char* file;  // in the program's compiled-in resources
+};
+
+constexpr NamedIcon ProgramIcons[] = {
+    {"calc", ":/calc_icon.bmp"},
+};
+
+// The pictures are 16-colour bitmaps; magenta marks the pixels around the drawing.
+QIcon IconFromBitmap(const QString& file) {
+    QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == qRgb(255, 0, 255)) image.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return QIcon(QPixmap::fromImage(image));
+}
+
+// Our pointer shape stays until the pointer next moves; then the widgets' own shapes return.
+class CursorOverride : public QObject {
+  public:
+    void Set(Qt::CursorShape shape) {
+        if (active_) {
+            QApplication::changeOverrideCursor(QCursor(shape));
+            return;
+        }
+        QApplication::setOverrideCursor(QCursor(shape));
+        qApp->installEventFilter(this);
+        active_ = true;
+    }
+    void Clear() {
+        if (!active_) return;
+        active_ = false;
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) Clear();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    bool active_ = false;
+};
+
+}  // namespace
+
+HICON LoadIcon(const char* name) {
+    static HICON__ loaded[std::size(ProgramIcons)];
+    if (name == nullptr) return nullptr;
+    for (size_t i = 0; i < std::size(ProgramIcons); ++i) {
+        if (QString::compare(name, ProgramIcons[i].name, Qt::CaseInsensitive) != 0) continue;
+        if (loaded[i].icon.isNull()) loaded[i].icon = IconFromBitmap(ProgramIcons[i].file);
+        return &loaded[i];
+    }
     return nullptr;
 }
-HACCEL LoadAccelerators(const char*) {
+
+void ShowIcon(QLabel* label, const char* name) {
+    HICON icon = LoadIcon(name);
+    if (icon == nullptr) return;
+    const QPixmap picture = icon->icon.pixmap(32, 32);
+    label->setPixmap(picture);
+    label->setMinimumSize(picture.size());
+}
+
+HCURSOR LoadCursor(const char* name) {
+    static HCURSOR__ hand{Qt::PointingHandCursor};
+    if (name != nullptr && QString::compare(name, "HAND", Qt::CaseInsensitive) == 0) return &hand;
     return nullptr;
 }
-HCURSOR LoadCursor(const char*) {
-    return nullptr;
+
+void SetCursor(HCURSOR cursor) {
+    static CursorOverride* const pointer = new CursorOverride;  // lives as long as the program
+    if (cursor == nullptr) {
+        pointer->Clear();
+    } else {
+        pointer->Set(cursor->shape);
+    }
 }
-void SetCursor(HCURSOR) {}

@@ -3,6 +3,7 @@
 // and the message loop. The calculator calls these by name; each says what it relies on.
 
 #include <cstddef>
+#include <functional>
 
 #include "shell/platform/types.h"
 
@@ -48,6 +49,9 @@ bool WinHelp(HWND window, const char* helpFile, unsigned command, uintptr_t data
 void HoldPressedLook();
 // The length of that hold in milliseconds (tests and macro-heavy benchmarks set it to 0).
 void SetPressedLookHold(int milliseconds);
+// Called at the start of every hold, while the pressed look is on screen (tests look at what
+// is drawn pressed then); none by default.
+void SetPressedLookWatcher(std::function<void()> watcher);
 
 // Offered a key message, fires the matching accelerator: the command reaches the main
 // window's response method or DefCommandProc. True when the message was consumed.

@@ -16,6 +16,9 @@ void ResetCalculatorGlobals() {
 
 void CalculatorTest::SetUp() {
     ResetCalculatorGlobals();
+    // As if the About box of the first paint had come and gone: a test that shows the keypad
+    // gets no About box unless it asks for one.
+    tripped = 1;
     modals = std::make_unique<ModalAnswerer>();
     calc = std::make_unique<TAbacord>();
     ASSERT_TRUE(calc->Create());

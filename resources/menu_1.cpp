@@ -1,0 +1,51 @@
+// The keypad's menu bar "MENU_1". Every item's id is the command it sends; ids below 256 are
+// key codes.
+
+#include "resources/templates.h"
+
+namespace {
+
+constexpr MenuItemTemplate DataItems[] = {
+    {501, "&Copy to Clipboard", false},
+    {502, "&Paste from Clipboard", false},
+};
+
+constexpr MenuItemTemplate StatisticsItems[] = {
+    {504, "Number of Observations", false},
+    {517, "Mean ( x )", false},
+    {518, "Mean ( y )", false},
+    {505, "sum ( x )", false},
+    {506, "sum ( x**2 )", false},
+    {507, "sum ( y )", false},
+    {508, "sum ( y**2 )", false},
+    {521, "sum ( x times y )", false},
+    {515, "Std. Dev. ( x ) \b(sample)", false},
+    {516, "Std. Dev. ( x ) \b(population)", false},
+    {519, "Std. Dev. ( y ) \b(sample)", false},
+    {520, "Std. Dev. ( y ) \b(population)", false},
+};
+
+constexpr MenuItemTemplate ModuleItems[] = {
+    {509, "Surveying", true},
+    {511, "Civil Engineering", true},
+    {0, nullptr, false},
+    {514, "Macro in use...", false},
+};
+
+constexpr MenuItemTemplate HelpItems[] = {
+    {901, "&Index", false},
+    {905, "&Using help", false},
+    {0, nullptr, false},
+    {65, "&About...", false},
+};
+
+constexpr PopupTemplate Menu1Popups[] = {
+    {"&Data", false, DataItems},
+    {"&Statistics", false, StatisticsItems},
+    {"&Module", false, ModuleItems},
+    {"&Help", true, HelpItems},
+};
+
+}  // namespace
+
+const MenuTemplate Menu1Template = {"MENU_1", Menu1Popups};

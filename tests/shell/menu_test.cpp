@@ -1,0 +1,85 @@
+// The menu bar "MENU_1": the commands its items send, and how the keypad answers them.
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+using Ints = std::vector<int>;
+
+using MenuTest = RecorderTest;
+
+TEST_F(MenuTest, EveryEnabledItemSendsItsCommand) {
+    auto* bar = window.Window()->top->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QStringList titles;
+    for (QAction* title : bar->actions()) {
+        if (title->menu() == nullptr) continue;
+        titles << title->text();
+        for (QAction* item : title->menu()->actions()) item->trigger();
+    }
+    EXPECT_EQ(titles, QStringList({"&Data", "&Statistics", "&Module", "&Help"}));
+    EXPECT_EQ(window.commands, Ints({501, 502, 504, 517, 518, 505, 506, 507, 508, 521, 515, 516,
+                                     519, 520, 514, 901, 905, 65}))
+        << "Surveying and Civil Engineering are greyed";
+}
+
+TEST_F(MenuTest, DeviationItemsShowTheirKindInTheRightColumn) {
+    for (const char* text : {"Std. Dev. ( x ) \t(sample)", "Std. Dev. ( x ) \t(population)",
+                             "Std. Dev. ( y ) \t(sample)", "Std. Dev. ( y ) \t(population)"}) {
+        EXPECT_NE(MenuAction(window.Window()->top, text), nullptr) << text;
+    }
+}
+
+TEST_F(KeypadTest, HelpStandsAtTheRightEndOfTheMenuBar) {
+    auto* bar = Top()->findChild<QMenuBar*>();
+    const QRect module = bar->actionGeometry(MenuAction(Top(), "&Module"));
+    const QRect help = bar->actionGeometry(MenuAction(Top(), "&Help"));
+    EXPECT_GT(help.left(), module.right() + help.width());
+    EXPECT_LE(help.right(), bar->width());
+}
+
+TEST_F(KeypadTest, AboutItemOpensTheAboutBoxWithoutAFlash) {
+    std::string caption;
+    modals->Answer([&](QDialog* about) {
+        caption = about->windowTitle().toStdString();
+        ClickControl(about, 1);
+    });
+    MenuAction(Top(), "&About...")->trigger();
+    EXPECT_EQ(caption, "About Abacord    ");
+    EXPECT_TRUE(flashed.empty());
+}
+
+TEST_F(KeypadTest, StatisticsItemsBypassTheDispatcher) {
+    Press({154});
+    MenuAction(Top(), "Number of Observations")->trigger();
+    MenuAction(Top(), "sum ( x )")->trigger();
+    EXPECT_EQ(calc->shf, 1) << "the dispatcher's closing steps would have cancelled SHIFT";
+    EXPECT_TRUE(flashed.empty());
+}
+
+TEST_F(KeypadTest, KeysForTheMenuBarStayWithIt) {
+    Activate();
+    auto* bar = Top()->findChild<QMenuBar*>();
+    bar->setFocus();
+    KeyClick(bar, Qt::Key_5, {}, "5");
+    KeyClick(bar, Qt::Key_Return, {}, "\r");
+    EXPECT_NE(Display(), "5");
+    EXPECT_EQ(stack.X, 0);
+}
+
+TEST_F(KeypadTest, AltSOpensTheStatisticsMenu) {
+    Activate();
+    QTest::keyClick(Top(), Qt::Key_S, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "&Statistics");
+    popup->close();
+    EXPECT_EQ(Button(83)->text(), "&Sto") << "the button keeps its underlined S";
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "tests/shell/shell_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "shell/platform/services.h"
+#include "shell/platform/window_objects.h"
+
+namespace {
+
+int argc = 1;
+char programName[] = "abacord";
+char* argv[] = {programName, nullptr};
+
+}  // namespace
+
+void KeyClick(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, widget, key, text, modifiers);
+}
+
+QAction* MenuAction(QWidget* window, const QString& text) {
+    auto* bar = window->findChild<QMenuBar*>();
+    if (bar == nullptr) return nullptr;
+    for (QAction* title : bar->actions()) {
+        if (title->text() == text) return title;
+        if (title->menu() == nullptr) continue;
+        for (QAction* item : title->menu()->actions()) {
+            if (item->text() == text) return item;
+        }
+    }
+    return nullptr;
+}
+
+void RecorderTest::SetUp() {
+    ASSERT_TRUE(window.Create());
+    app = std::make_unique<TGeodexApp>("Calc", argc, argv);
+    app->MainWindow = &window;
+    app->HAccTable = LoadAccelerators("CALC");
+}
+
+void RecorderTest::TearDown() {
+    app->MainWindow = nullptr;
+    app.reset();
+}
+
+void KeypadTest::SetUp() {
+    CalculatorTest::SetUp();
+    app = std::make_unique<TGeodexApp>("Calc", argc, argv);
+    app->MainWindow = calc.get();
+    app->HAccTable = LoadAccelerators("CALC");
+    SetMainDialogWindow(calc->Window());
+
+    // The first paint may open the About box; close it and start from there.
+    modals->Answer([](QDialog* about) { about->reject(); });
+    Top()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Top()));
+    QTest::qWait(20);
+    modals->answers.clear();
+
+    SetPressedLookWatcher([this] {
+        for (const auto& control : calc->Window()->controls) {
+            auto* button = qobject_cast<QAbstractButton*>(control->widget.data());
+            if (button != nullptr && button->isDown()) flashed.push_back(control->id);
+        }
+    });
+}
+
+void KeypadTest::TearDown() {
+    SetPressedLookWatcher(nullptr);
+    SetCursor(nullptr);
+    app->MainWindow = nullptr;
+    app.reset();
+    SetMainDialogWindow(nullptr);
+    CalculatorTest::TearDown();
+}
+
+void KeypadTest::Activate() {
+    Top()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Top()));
+}
