@@ -1,6 +1,7 @@
 // The window side of the keypad: its class and the layout of the picture keys.
 
 #include "engine/abacord.h"
+#include "shell/accessible_keys.h"
 
 void TAbacord::GetWindowClass(WNDCLASS& wndClass) {
     TDialog::GetWindowClass(wndClass);
@@ -8,4 +9,6 @@ void TAbacord::GetWindowClass(WNDCLASS& wndClass) {
 const char* TAbacord::GetClassName() {
     return "Calc";
 }
-void TAbacord::SetupWindow() {}
+void TAbacord::SetupWindow() {
+    RegisterAccessibleKeys(*this);
+}

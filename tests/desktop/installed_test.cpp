@@ -50,8 +50,7 @@ TEST_F(InstalledTest, DesktopFileNameNamesTheInstalledEntry) {
     const std::string id = QGuiApplication::desktopFileName().toStdString();
     ASSERT_FALSE(id.empty());
     EXPECT_TRUE(std::filesystem::exists(prefix + "/share/applications/" + id + ".desktop")) << id;
-    EXPECT_TRUE(std::filesystem::exists(prefix + "/share/metainfo/" + id + ".metainfo.xml"))
-        << id;
+    EXPECT_TRUE(std::filesystem::exists(prefix + "/share/metainfo/" + id + ".metainfo.xml")) << id;
 }
 
 TEST_F(InstalledTest, IconHasEverySizeInThePicturesColours) {
