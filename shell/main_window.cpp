@@ -1,6 +1,7 @@
 // The window side of the keypad: its class, the layout of the picture keys and the About box.
 
 #include "engine/abacord.h"
+#include "shell/accessible_keys.h"
 #include "shell/platform/services.h"
 
 namespace {
@@ -55,6 +56,7 @@ void TAbacord::SetupWindow() {
     sigpdn = LoadBitmap("sigpdn");
     sigmup = LoadBitmap("sigmup");
     sigmdn = LoadBitmap("sigmdn");
+    RegisterAccessibleKeys(*this);
 }
 
 void TAbacord::AboutKey() {

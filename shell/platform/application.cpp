@@ -82,6 +82,7 @@ TApplication::TApplication(const char* name, int argc, char** argv)
     if (QCoreApplication::instance() == nullptr) {
         impl_->ownApp = std::make_unique<QApplication>(impl_->argc, impl_->argv);
     }
+    QGuiApplication::setDesktopFileName(QStringLiteral(ABACORD_APP_ID));
     // Qt takes the locale from the environment; numbers are always read and written with a
     // decimal point.
     std::setlocale(LC_NUMERIC, "C");

@@ -111,8 +111,11 @@ HGLOBAL SetClipboardData(unsigned format, HGLOBAL block) {
     ClipboardState& state = State();
     if (!state.open || format != CF_TEXT || block == nullptr || block->clipboards) return nullptr;
     const size_t length = strnlen(block->bytes.data(), block->bytes.size());
-    SystemClipboard()->setText(
-        QString::fromUtf8(block->bytes.data(), static_cast<qsizetype>(length)));
+    const QString text = QString::fromUtf8(block->bytes.data(), static_cast<qsizetype>(length));
+    QClipboard* clipboard = SystemClipboard();
+    clipboard->setText(text, QClipboard::Clipboard);
+    // Where the desktop has a primary selection, a middle click pastes the copy too.
+    if (clipboard->supportsSelection()) clipboard->setText(text, QClipboard::Selection);
     block->clipboards = true;
     state.given.reset(block);
     return block;

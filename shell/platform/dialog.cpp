@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "shell/platform/classlib.h"
+#include "shell/platform/extra_shortcuts.h"
 #include "shell/platform/resources_qt.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
@@ -281,6 +282,7 @@ static std::unique_ptr<DialogWindow> BuildWindow(TDialog* object, bool modal) {
     window->client->setFont(font);
     BuildControls(window.get());
     AttachMenu(window.get());
+    InstallExtraShortcuts(window.get());
     ApplyControlColours(window.get());
     return window;
 }

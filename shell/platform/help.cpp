@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTextBrowser>
 
+#include "shell/platform/help_location.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
@@ -28,12 +29,6 @@ the first page you opened.</li>
 )";
 
 QPointer<QTextBrowser> Viewer;
-
-// The help file sits beside the program, or where it is installed, in ../share/abacord.
-QStringList HelpFilePlaces(const QString& name) {
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(name), programDir.filePath("../share/abacord/" + name)};
-}
 
 QTextBrowser* OpenViewer(HWND window) {
     if (!Viewer) {
@@ -55,19 +50,21 @@ QTextBrowser* OpenViewer(HWND window) {
 }
 
 void ShowHelpFile(QTextBrowser* viewer, const QString& name) {
-    const QStringList places = HelpFilePlaces(name);
-    for (const QString& place : places) {
-        if (!QFileInfo(place).isFile()) continue;
-        viewer->setWindowTitle("Abacord Help");
-        viewer->setSource(QUrl::fromLocalFile(QDir::cleanPath(place)), QTextDocument::HtmlResource);
+    viewer->setWindowTitle("Abacord Help");
+    const std::string programDir = ProgramDirectory();
+    const std::string place = LocateHelpFile(programDir, name.toStdString());
+    if (!place.empty()) {
+        viewer->setSource(QUrl::fromLocalFile(QDir::cleanPath(QString::fromStdString(place))),
+                          QTextDocument::HtmlResource);
         viewer->scrollToAnchor("index");
         return;
     }
-    viewer->setWindowTitle("Abacord Help");
-    viewer->setHtml(QString("<p>The help file %1 could not be found.</p>"
-                            "<p>Abacord looks for it in %2 and in %3.</p>")
-                        .arg(name.toHtmlEscaped(), QDir::cleanPath(places.at(0)).toHtmlEscaped(),
-                             QDir::cleanPath(places.at(1)).toHtmlEscaped()));
+    const QDir dir(QString::fromStdString(programDir));
+    viewer->setHtml(
+        QString("<p>The help file %1 could not be found.</p>"
+                "<p>Abacord looks for it in %2 and in %3.</p>")
+            .arg(name.toHtmlEscaped(), QDir::cleanPath(dir.filePath(name)).toHtmlEscaped(),
+                 QDir::cleanPath(dir.filePath("../share/abacord/" + name)).toHtmlEscaped()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 
+#include "shell/platform/extra_shortcuts.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
@@ -34,7 +35,9 @@ QMenu* BuildPopup(DialogWindow* window, const PopupTemplate& popup, QWidget* par
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(ItemText(item.text));
+        QString text = ItemText(item.text);
+        if (const char* keys = ExtraShortcutText(item.id)) text += '\t' + QString::fromLatin1(keys);
+        QAction* action = menu->addAction(text);
         action->setEnabled(!item.grayed);
         const int id = item.id;
         QObject::connect(action, &QAction::triggered, menu, [window, id] { window->Command(id); });

@@ -35,6 +35,11 @@ TEST_F(MenuTest, DeviationItemsShowTheirKindInTheRightColumn) {
     }
 }
 
+TEST_F(MenuTest, CopyAndPasteShowTheirDesktopShortcuts) {
+    EXPECT_NE(MenuAction(window.Window()->top, "&Copy to Clipboard\tCtrl+C"), nullptr);
+    EXPECT_NE(MenuAction(window.Window()->top, "&Paste from Clipboard\tCtrl+V"), nullptr);
+}
+
 TEST_F(KeypadTest, HelpStandsAtTheRightEndOfTheMenuBar) {
     auto* bar = Top()->findChild<QMenuBar*>();
     const QRect module = bar->actionGeometry(MenuAction(Top(), "&Module"));

@@ -1,0 +1,115 @@
+#include "shell/platform/accessibility.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QWidget>
+#include <vector>
+
+#include "shell/platform/services.h"
+#include "shell/platform/window_objects.h"
+#include "tests/desktop/recording_window.h"
+
+namespace {
+
+constexpr RECT EnterRect{12, 276, 48, 378};
+
+class AccessibleAreaTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(window.Create()); }
+
+    QWidget* Area() { return window.HWindow->widget; }
+    QAccessibleInterface* AreaInterface() { return QAccessible::queryAccessibleInterface(Area()); }
+    // The children of the area that are not widgets: the painted keys.
+    std::vector<QAccessibleInterface*> PaintedKeys() {
+        std::vector<QAccessibleInterface*> keys;
+        QAccessibleInterface* area = AreaInterface();
+        for (int i = 0; i < area->childCount(); ++i) {
+            QAccessibleInterface* child = area->child(i);
+            if (child != nullptr && !child->object()->isWidgetType()) keys.push_back(child);
+        }
+        return keys;
+    }
+    void Press(QAccessibleInterface* key) {
+        ASSERT_NE(key->actionInterface(), nullptr);
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    RecordingWindow window{"CALC"};
+};
+
+TEST_F(AccessibleAreaTest, PaintedKeyIsAButtonAtItsRectangleAfterTheControls) {
+    const int controls = AreaInterface()->childCount();
+    AddAccessibleArea(window.HWindow, "ENTER", "Enter", EnterRect);
+    ASSERT_EQ(AreaInterface()->childCount(), controls + 1);
+
+    QAccessibleInterface* key = AreaInterface()->child(controls);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text(QAccessible::Name), "ENTER");
+    EXPECT_EQ(key->role(), QAccessible::Button);
+    const QRect onScreen(Area()->mapToGlobal(QPoint(12, 276)), QSize(36, 102));
+    EXPECT_EQ(key->rect(), onScreen);
+    EXPECT_EQ(key->parent(), AreaInterface());
+    EXPECT_EQ(AreaInterface()->indexOfChild(key), controls);
+    EXPECT_EQ(AreaInterface()->childAt(onScreen.center().x(), onScreen.center().y()), key);
+    ASSERT_NE(key->actionInterface(), nullptr);
+    EXPECT_EQ(key->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(
+        key->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Enter"});
+}
+
+TEST_F(AccessibleAreaTest, PressSendsButtonDownThenUpAtTheCentreOnceAnswered) {
+    AddAccessibleArea(window.HWindow, "ENTER", "Enter", EnterRect);
+    ASSERT_EQ(PaintedKeys().size(), 1u);
+    Press(PaintedKeys()[0]);
+    EXPECT_TRUE(window.mouse.empty());
+    QCoreApplication::processEvents();
+    const std::vector<SeenMouse> expected{{WM_LBUTTONDOWN, 30, 327}, {WM_LBUTTONUP, 30, 327}};
+    EXPECT_EQ(window.mouse, expected);
+}
+
+TEST_F(AccessibleAreaTest, RegisteringANameAgainMovesTheKey) {
+    AddAccessibleArea(window.HWindow, "Roll down", "Down", RECT{0, 0, 10, 10});
+    AddAccessibleArea(window.HWindow, "Roll down", "Down", RECT{222, 246, 258, 270});
+    ASSERT_EQ(PaintedKeys().size(), 1u);
+    EXPECT_EQ(PaintedKeys()[0]->rect(),
+              QRect(Area()->mapToGlobal(QPoint(222, 246)), QSize(36, 24)));
+}
+
+TEST_F(AccessibleAreaTest, NoPressReachesTheWindowWhileAModalDialogIsOpen) {
+    AddAccessibleArea(window.HWindow, "ENTER", "Enter", EnterRect);
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    Press(PaintedKeys()[0]);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.mouse.empty());
+}
+
+TEST_F(AccessibleAreaTest, NamedLabelReadsItsTextAsValue) {
+    HWND display = GetDlgItem(window.HWindow, 400);
+    SetAccessibleName(display, "Display");
+    SetWindowText(display, "3.1416");
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(display->widget);
+    EXPECT_EQ(label->text(QAccessible::Name), "Display");
+    EXPECT_EQ(label->text(QAccessible::Value), "3.1416");
+}
+
+TEST_F(AccessibleAreaTest, OursReplaceInterfacesAskedForBeforeRegistering) {
+    // A screen reader that runs while the window is built asks for these first.
+    HWND display = GetDlgItem(window.HWindow, 400);
+    QAccessible::queryAccessibleInterface(display->widget);
+    QAccessible::queryAccessibleInterface(Area());
+    SetAccessibleName(display, "Display");
+    SetWindowText(display, "3.1416");
+    AddAccessibleArea(window.HWindow, "ENTER", "Enter", EnterRect);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(display->widget)->text(QAccessible::Value),
+              "3.1416");
+    EXPECT_EQ(PaintedKeys().size(), 1u);
+}
+
+}  // namespace

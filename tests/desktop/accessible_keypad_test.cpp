@@ -1,0 +1,117 @@
+// The keypad as a screen reader sees it: its picture keys as buttons, its push buttons by
+// their captions, and its display and indicators by name with their texts as values.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <ostream>
+#include <string>
+
+#include "resources/templates.h"
+#include "shell/platform/services.h"
+#include "shell/platform/window_objects.h"
+#include "tests/support/calculator_fixture.h"
+
+namespace {
+
+class AccessibleKeypadTest : public CalculatorTest {
+  protected:
+    QAccessibleInterface* Keypad() {
+        return QAccessible::queryAccessibleInterface(calc->HWindow->widget);
+    }
+    QAccessibleInterface* ChildNamed(const std::string& name, QAccessible::Role role) {
+        QAccessibleInterface* keypad = Keypad();
+        for (int i = 0; i < keypad->childCount(); ++i) {
+            QAccessibleInterface* child = keypad->child(i);
+            if (child != nullptr && child->role() == role &&
+                child->text(QAccessible::Name).toStdString() == name) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* Control(int id) {
+        return QAccessible::queryAccessibleInterface(GetDlgItem(calc->HWindow, id)->widget);
+    }
+    void PressPictureKey(const std::string& name) {
+        QAccessibleInterface* key = ChildNamed(name, QAccessible::Button);
+        ASSERT_NE(key, nullptr) << name;
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
+};
+
+struct PictureKeyCase {
+    const char* name;
+    const char* keyName;
+    RECT TAbacord::*rect;
+};
+
+void PrintTo(const PictureKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PictureKeyTest : public AccessibleKeypadTest,
+                       public ::testing::WithParamInterface<PictureKeyCase> {};
+
+TEST_P(PictureKeyTest, IsAButtonWithAPressAtItsRectangle) {
+    const PictureKeyCase& c = GetParam();
+    QAccessibleInterface* key = ChildNamed(c.name, QAccessible::Button);
+    ASSERT_NE(key, nullptr);
+    const RECT& r = (*calc).*c.rect;
+    EXPECT_EQ(key->rect(), QRect(calc->HWindow->widget->mapToGlobal(QPoint(r.left, r.top)),
+                                 QSize(r.right - r.left, r.bottom - r.top)));
+    ASSERT_NE(key->actionInterface(), nullptr);
+    EXPECT_TRUE(
+        key->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(
+        key->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{c.keyName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypad, PictureKeyTest,
+                         ::testing::Values(PictureKeyCase{"Square root", "Insert", &TAbacord::SqrR},
+                                           PictureKeyCase{"ENTER", "Enter", &TAbacord::EntR},
+                                           PictureKeyCase{"Roll down", "Down", &TAbacord::RollR},
+                                           PictureKeyCase{"Sigma plus", "F12", &TAbacord::SigR},
+                                           PictureKeyCase{"Sigma minus", "F11", &TAbacord::SigmR}));
+
+// Runs once the picture keys answer the mouse.
+TEST_F(AccessibleKeypadTest, PressOnEnterDuplicatesXAsAClickDoes) {
+    SetStack(3, 0, 0, 0, 0);
+    PressPictureKey("ENTER");
+    EXPECT_EQ(stack.X, 3.0L);
+    EXPECT_EQ(stack.Y, 3.0L);
+    EXPECT_EQ(Display(), "3.0000");
+}
+
+TEST_F(AccessibleKeypadTest, PushButtonsAreNamedByTheirCaptionsWithoutMnemonics) {
+    for (const ControlTemplate& c : CalcTemplate.controls) {
+        if (c.kind != ControlKind::PushButton) continue;
+        std::string caption = c.text;
+        std::erase(caption, '&');
+        SCOPED_TRACE(c.text);
+        QAccessibleInterface* button = Control(c.id);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        EXPECT_EQ(button->text(QAccessible::Name).toStdString(), caption);
+    }
+}
+
+TEST_F(AccessibleKeypadTest, DisplayAndIndicatorsKeepTheirNamesAndReadTheirTexts) {
+    struct Readout {
+        int id;
+        const char* name;
+    };
+    Type("3");
+    for (const Readout& r :
+         {Readout{ID_DISPLAY, "Display"}, Readout{350, "Angle mode"},
+          Readout{398, "Display format"}, Readout{397, "Hyperbolic"}, Readout{360, "Shift"}}) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(Control(r.id)->text(QAccessible::Name).toStdString(), r.name);
+        EXPECT_EQ(Control(r.id)->text(QAccessible::Value).toStdString(), Text(r.id));
+    }
+    EXPECT_EQ(Control(ID_DISPLAY)->text(QAccessible::Value), "3");
+}
+
+}  // namespace

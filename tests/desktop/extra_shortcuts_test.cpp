@@ -1,0 +1,46 @@
+#include "shell/platform/extra_shortcuts.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "shell/platform/window_objects.h"
+#include "tests/desktop/recording_window.h"
+
+namespace {
+
+QWidget* ShownAndActive(RecordingWindow& window) {
+    QWidget* top = window.HWindow->widget->window();
+    top->show();
+    top->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+    return top;
+}
+
+TEST(ExtraShortcutsTest, CopyAndPasteKeysSendTheirMenuCommands) {
+    RecordingWindow keypad("CALC");
+    ASSERT_TRUE(keypad.Create());
+    QWidget* top = ShownAndActive(keypad);
+    QTest::keyClick(top, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(top, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(keypad.commands, (std::vector<int>{501, 502}));
+}
+
+TEST(ExtraShortcutsTest, WindowWithoutAMenuHasNone) {
+    RecordingWindow plain("PREF");
+    ASSERT_TRUE(plain.Create());
+    QWidget* top = ShownAndActive(plain);
+    QTest::keyClick(top, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(plain.commands.empty());
+}
+
+TEST(ExtraShortcutsTest, MenuShowsTheKeysBesideTheirItems) {
+    EXPECT_STREQ(ExtraShortcutText(501), "Ctrl+C");
+    EXPECT_STREQ(ExtraShortcutText(502), "Ctrl+V");
+    EXPECT_EQ(ExtraShortcutText(504), nullptr);
+}
+
+}  // namespace
