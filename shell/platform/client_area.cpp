@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+#include <QGuiApplication>
+#include <cstdlib>
+#endif
 
 #include "shell/platform/window_objects.h"
 
@@ -11,6 +15,18 @@ namespace {
 // Paint requests reach the dialog object from the event loop, outside Qt's own painting,
 // so that what they start (a modal box after the first paint) runs in a plain nested loop.
 const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+// The start-up benchmark's build ends once the first paint request's drawing is on the
+// screen, before anything that request goes on to open (the About box).
+bool DeliveringFirstPaint = false;
+
+void EndOnceFirstPaintShown() {
+    if (!DeliveringFirstPaint) return;
+    QGuiApplication::sync();  // the X server has drawn all that was sent
+    std::_Exit(0);
+}
+#endif
 
 }  // namespace
 
@@ -37,6 +53,9 @@ void ClientArea::FlushCanvas() {
     flushing_ = true;
     repaint();
     flushing_ = false;
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    EndOnceFirstPaintShown();
+#endif
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
@@ -61,7 +80,13 @@ void ClientArea::DeliverPaint() {
     canvasValid_ = true;
     TMessage msg;
     msg.Message = WM_PAINT;
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    DeliveringFirstPaint = true;
+#endif
     if (!owner_->SendWindowMessage(msg)) FlushCanvas();
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    EndOnceFirstPaintShown();
+#endif
 }
 
 void ClientArea::SendMouse(uint16_t message, QMouseEvent* event) {
