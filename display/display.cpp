@@ -1,5 +1,6 @@
 // The number display: formatting a value into the display text, and showing it.
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -73,7 +74,15 @@ void PlainDecimal(double magnitude, int digits, int width, char* out) {
     char text[64];
     const int exponent = RoundedExponent(magnitude, digits);
     const int decimals = digits - 1 - exponent > 0 ? digits - 1 - exponent : 0;
-    std::snprintf(text, sizeof text, "%.*f", decimals, magnitude);
+    // to_chars writes what "%.*f" writes in the "C" locale, rounding included, several
+    // times faster.
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text - 2, magnitude, std::chars_format::fixed, decimals);
+    if (end.ec == std::errc()) {
+        *end.ptr = '\0';
+    } else {
+        std::snprintf(text, sizeof text, "%.*f", decimals, magnitude);
+    }
     if (std::strchr(text, '.') == nullptr) std::strcat(text, ".");
     int length = static_cast<int>(std::strlen(text));
     while (length < width) text[length++] = '0';
