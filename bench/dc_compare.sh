@@ -10,6 +10,7 @@
 # stack, and again at 4 ("4k"). Keys are counted as Abacord's keys in both programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bench/install-deps
 rounds=${1:-1000000}
 build=${BUILD_DIR:-build}
 

@@ -5,6 +5,7 @@
 #   bench/macro_replay.sh [LINES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bench/install-deps
 lines=${1:-1000000}
 build=${BUILD_DIR:-build}
 source bench/lib/xvfb.sh

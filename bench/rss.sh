@@ -5,6 +5,7 @@
 #   bench/rss.sh [RUNS] [program ...]      e.g. bench/rss.sh 5 grpn xcalc
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bench/install-deps
 runs=${1:-5}
 shift || true
 build=${BUILD_DIR:-build}

@@ -4,6 +4,7 @@
 #   bench/startup.sh [PAIRS]     (default 60; XVFB_DISPLAY, BUILD_DIR as for the other scripts)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bench/install-deps
 pairs=${1:-60}
 build=${BUILD_DIR:-build}
 source bench/lib/xvfb.sh
