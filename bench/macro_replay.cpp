@@ -89,24 +89,28 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    const long double keys =
-        static_cast<long double>(lines) * static_cast<long double>(line.size() + 1);
-    std::printf("macro_replay: %ld lines of \"%s\" in %.3f s: %.3f M keys/s\n", lines, line.c_str(),
-                seconds, static_cast<double>(keys / seconds / 1e6));
-
     bool worthless = ClosedModals != modalsBeforeRun;
     if (worthless) std::fprintf(stderr, "macro_replay: a modal window opened during the run\n");
     // Lines of a running total leave LINES times the line's sum; other lines are not checked.
     if (line == "123.45+") {
         const long double expected = 123.45L * static_cast<long double>(lines);
-        if (!(std::fabs(static_cast<double>(stack.X - expected)) <=
-              1e-9 * static_cast<double>(expected))) {
+        const double error = std::fabs(static_cast<double>(stack.X - expected));
+        if (!(error <= 1e-9 * static_cast<double>(expected))) {
             std::fprintf(stderr,
                          "macro_replay: X = %.10Lg after the run, not %.10Lg: the macro did not "
-                         "run (as it cannot before the Run key works)\n",
+                         "run as it should (or the Run key does not work in this build)\n",
                          stack.X, expected);
             worthless = true;
         }
+    }
+    const long double keys =
+        static_cast<long double>(lines) * static_cast<long double>(line.size() + 1);
+    if (worthless) {
+        std::printf("macro_replay: %ld lines of \"%s\": no figure, the run failed\n", lines,
+                    line.c_str());
+    } else {
+        std::printf("macro_replay: %ld lines of \"%s\" in %.3f s: %.3f M keys/s\n", lines,
+                    line.c_str(), seconds, static_cast<double>(keys / seconds / 1e6));
     }
     return worthless ? 1 : 0;
 }
