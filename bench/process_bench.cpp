@@ -1,15 +1,24 @@
-// Key throughput of the dispatcher, and the cost of formatting alone.
+// Key throughput of the dispatcher, and the cost of formatting and showing alone.
+//
+// The two workloads that bench/dc_compare.sh also gives to dc are built by SumKeys and
+// ScientificKeys below; keys per second counts the calculator's key codes.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <clocale>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/abacord.h"
 #include "shell/platform/services.h"
 
 namespace {
+
+constexpr char ShiftKey = static_cast<char>(154);
+constexpr char SqrtKey = static_cast<char>(207);  // a picture key: it flashes
+constexpr int Repeats = 100;                      // rounds of a workload between stack resets
 
 TAbacord& Calculator() {
     static TAbacord* calc = [] {
@@ -20,21 +29,46 @@ TAbacord& Calculator() {
     return *calc;
 }
 
+std::string Repeated(const std::string& round) {
+    std::string keys;
+    for (int i = 0; i < Repeats; ++i) keys += round;
+    return keys;
+}
+
+// A running total: 123.45 + 123.45 + ...
+std::string SumKeys() {
+    return Repeated("123.45+");
+}
+
+// Each round adds ((sqrt(123.45) x 2.5 / 1.5)^2 - 7.25) to the running total.
+std::string ScientificKeys() {
+    return Repeated(std::string("123.45") + SqrtKey + "2.5*1.5/" + ShiftKey + SqrtKey + "7.25-+");
+}
+
+void StartAfresh(TAbacord& calc) {
+    stack = Tstack{};
+    calc.Process(246);  // Clx closes any open entry
+}
+
 void RunKeys(benchmark::State& state, const std::string& keys) {
     TAbacord& calc = Calculator();
     for (auto _ : state) {
         for (char k : keys) calc.Process(static_cast<unsigned char>(k));
-        stack = Tstack{};
+        StartAfresh(calc);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
 }
 
-// Digits, point and + repeated, as a running total.
 void BM_ProcessSum(benchmark::State& state) {
-    RunKeys(state, "123.45+123.45+123.45+123.45+");
+    RunKeys(state, SumKeys());
 }
 
-// A realistic mix: digits, ENTER, the four operators, change of sign and roll down.
+void BM_ProcessScientific(benchmark::State& state) {
+    RunKeys(state, ScientificKeys());
+}
+
+// A mix of the keys this build's engine has: digits, ENTER, the four operators, change of
+// sign and roll down.
 void BM_ProcessMix(benchmark::State& state) {
     RunKeys(state, "12.5\r3*7-\r2/9'+(4\r8*(\r1.5-");
 }
@@ -50,9 +84,41 @@ void BM_SetDisplay(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The display control alone, with a text that changes every time as it does while typing.
+void BM_UpdateDisplay(benchmark::State& state) {
+    TAbacord& calc = Calculator();
+    const char* texts[] = {"1", "12", "123", "123.", "123.4", "123.45"};
+    int i = 0;
+    for (auto _ : state) {
+        std::snprintf(calc.Number, sizeof calc.Number, "%s", texts[i]);
+        i = (i + 1) % 6;
+        calc.UpdateDisplay();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 BENCHMARK(BM_ProcessSum);
+BENCHMARK(BM_ProcessScientific);
 BENCHMARK(BM_ProcessMix);
 BENCHMARK(BM_SetDisplay);
+BENCHMARK(BM_UpdateDisplay);
+
+// A workload's figure is only worth comparing when the keys did what they say: one round
+// run from a fresh stack must leave the expected X.
+void CheckWorkload(const char* name, const std::string& round, long double expected) {
+    TAbacord& calc = Calculator();
+    StartAfresh(calc);
+    for (char k : round) calc.Process(static_cast<unsigned char>(k));
+    const long double x = stack.X;
+    StartAfresh(calc);
+    if (std::fabs(static_cast<double>(x - expected)) >
+        1e-9 * std::fabs(static_cast<double>(expected))) {
+        std::fprintf(stderr,
+                     "note: one round of %s left X = %.10Lg, not %.10Lg: some of its keys are "
+                     "not in this build, so its figure does not compare with dc's\n",
+                     name, x, expected);
+    }
+}
 
 }  // namespace
 
@@ -61,6 +127,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetPressedLookHold(0);
+    const long double root = std::sqrt(123.45L) * 2.5L / 1.5L;
+    CheckWorkload("BM_ProcessSum", "123.45+", 123.45L);
+    CheckWorkload("BM_ProcessScientific",
+                  std::string("123.45") + SqrtKey + "2.5*1.5/" + ShiftKey + SqrtKey + "7.25-+",
+                  root * root - 7.25L);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -4,6 +4,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+#include <QGuiApplication>
+#include <cstdlib>
+#endif
 
 #include "shell/platform/window_objects.h"
 
@@ -12,6 +16,18 @@ namespace {
 // Paint requests reach the dialog object from the event loop, outside Qt's own painting,
 // so that what they start (a modal box after the first paint) runs in a plain nested loop.
 const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+// The start-up benchmark's build ends once the first paint request's drawing is on the
+// screen, before anything that request goes on to open (the About box).
+bool DeliveringFirstPaint = false;
+
+void EndOnceFirstPaintShown() {
+    if (!DeliveringFirstPaint) return;
+    QGuiApplication::sync();  // the X server has drawn all that was sent
+    std::_Exit(0);
+}
+#endif
 
 }  // namespace
 
@@ -45,6 +61,9 @@ void ClientArea::Invalidate() {
 
 void ClientArea::FlushCanvas(const QRect& area) {
     repaint(area);
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    EndOnceFirstPaintShown();
+#endif
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
@@ -69,9 +88,16 @@ void ClientArea::DeliverPaint() {
     canvasValid_ = true;
     TMessage msg;
     msg.Message = WM_PAINT;
-    if (owner_->SendWindowMessage(msg)) return;
-    Erase(background_);
-    FlushCanvas(rect());
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    DeliveringFirstPaint = true;
+#endif
+    if (!owner_->SendWindowMessage(msg)) {
+        Erase(background_);
+        FlushCanvas(rect());
+    }
+#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    EndOnceFirstPaintShown();
+#endif
 }
 
 void ClientArea::SendMouse(uint16_t message, QMouseEvent* event) {

@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{9, ISFIXED, 1234567.123456789, "1234567.12345679"},
         FormatCase{9, ISFIXED, -1234567.123456789, "-1234567.12345678"},
         FormatCase{6, ISFIXED, 0.000012, "0.000012"}, FormatCase{1, ISFIXED, 0.96, "1.0"},
-        FormatCase{9, ISFIXED, -1409999999.5, "-1409999999.50000"}));
+        FormatCase{9, ISFIXED, -1409999999.5, "-1409999999.50000"},
+        // Just below a power of ten: rounding may or may not carry into a further digit.
+        FormatCase{4, ISFIXED, 9.99996, "10.0000"},
+        FormatCase{9, ISFIXED, 9.999999999, "9.999999999"},
+        FormatCase{9, ISFIXED, 99999.9999999999, "100000.000000000"},
+        FormatCase{9, ISFIXED, -999.99999999, "-999.999999990"},
+        FormatCase{9, ISFIXED, 0.9999999999, "1.000000000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatTest,
