@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/c_locale.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
@@ -44,6 +45,13 @@ void CheckAfterKey(TAbacord& calc, unsigned char key, const std::string& keys,
     const bool typed = key == '.' || (key >= '0' && key <= '9');
     if (typed && length > static_cast<size_t>(Length)) {
         Fail("typing left more than 15 characters", keys, calc);
+    }
+    if (calc.LastKey == OFF) {
+        long double entry = 0;
+        calc.ConvertToDouble(entry);
+        if (entry != DecimalTextToDouble(calc.Number)) {
+            Fail("the open entry is not worth what the display shows", keys, calc);
+        }
     }
     if (TextOf(calc, ID_DISPLAY) != calc.Number) {
         Fail("the display does not show the display text", keys, calc);
