@@ -7,6 +7,20 @@
 
 #include "shell/platform/services.h"
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// The offscreen platform warns at every message box that it cannot pass on size hints; a
+// run shows thousands. Every other message goes through.
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (message.contains("does not support propagateSizeHints")) return;
+    if (qtHandler != nullptr) qtHandler(type, context, message);
+}
+
+}  // namespace
+
 void StartOffscreenApplication() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Qt keeps references to these for the application's life, and the fuzzer's own flags
@@ -16,6 +30,7 @@ void StartOffscreenApplication() {
     static char* argv[] = {name, nullptr};
     static QApplication* application = new QApplication(argc, argv);
     (void)application;
+    qtHandler = qInstallMessageHandler(DropSizeHintWarnings);
     std::setlocale(LC_NUMERIC, "C");
     SetPressedLookHold(0);
 }
