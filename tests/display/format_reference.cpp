@@ -41,11 +41,11 @@ void MultiplyLimbs(std::vector<uint32_t>& limbs, uint32_t factor) {
     }
 }
 
-// The exact value of a finite double's magnitude: mantissa × 2^twos, written in decimal as
+// The exact value of a finite magnitude: mantissa × 2^twos, written in decimal as
 // mantissa × 5^-twos × 10^twos when twos is negative.
-Decimal ExactDecimal(double value) {
+Decimal Expand(double magnitude) {
     int binaryExponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const double fraction = std::frexp(magnitude, &binaryExponent);
     uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
     int twos = binaryExponent - 53;
     if (mantissa == 0) return {"0", 0};
@@ -73,6 +73,17 @@ Decimal ExactDecimal(double value) {
         digits += std::string(9 - part.size(), '0') + part;
     }
     return Normalised(digits, exponent);
+}
+
+// The same value comes again for every FIX and format, so the last expansion is kept.
+const Decimal& ExactDecimal(double value) {
+    static double cachedMagnitude = -1;
+    static Decimal cached;
+    if (std::fabs(value) != cachedMagnitude) {
+        cachedMagnitude = std::fabs(value);
+        cached = Expand(cachedMagnitude);
+    }
+    return cached;
 }
 
 void Increment(std::string& digits) {
@@ -127,7 +138,7 @@ int IntegerDigits(const Decimal& magnitude) {
 }
 
 std::string FixedForm(double r, int fix) {
-    const Decimal magnitude = ExactDecimal(r);
+    const Decimal& magnitude = ExactDecimal(r);
     const int width = std::min(IntegerDigits(magnitude) + 1 + fix, 16);
     // A negative value keeps one more digit, which the width then cuts off unrounded.
     const bool negative = std::signbit(r);
@@ -140,7 +151,7 @@ std::string FixedForm(double r, int fix) {
 std::string ScientificForm(double r, int fix) {
     const std::string sign = std::signbit(r) ? "-" : "";
     if (std::isinf(r)) return sign + "INF";
-    const Decimal magnitude = ExactDecimal(r);
+    const Decimal& magnitude = ExactDecimal(r);
     std::string mantissa = "0";
     int exponent = 0;
     if (!IsZero(magnitude)) {

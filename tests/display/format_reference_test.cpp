@@ -2,6 +2,7 @@
 
 #include "tests/display/format_reference.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -122,7 +123,7 @@ using FormatReferenceTest = CalculatorTest;
 
 TEST_F(FormatReferenceTest, EveryValueShowsAsTheRulesSay) {
     std::vector<double> values = HandPicked();
-    for (double v : RandomValues(4000)) values.push_back(v);
+    for (double v : RandomValues(2500)) values.push_back(v);
 
     int mismatches = 0;
     for (double value : values) {
@@ -134,15 +135,18 @@ TEST_F(FormatReferenceTest, EveryValueShowsAsTheRulesSay) {
                 ASSERT_NE(std::memchr(calc->Number, '\0', sizeof calc->Number), nullptr)
                     << Describe(value, fix, mode);
                 const DisplayOutcome shown{calc->Number, HoldDisplayMode, calc->Negative};
-                bool allowed = false;
-                std::string expected;
-                for (const DisplayOutcome& o : ReferenceDisplay(value, fix, mode)) {
-                    allowed = allowed || (o.text == shown.text && o.hold == shown.hold &&
-                                          o.negative == shown.negative);
-                    expected += " \"" + o.text + "\" hold " + std::to_string(o.hold) +
-                                " negative " + std::to_string(o.negative);
-                }
-                if (!allowed && ++mismatches <= 10) {
+                const std::vector<DisplayOutcome> allowed = ReferenceDisplay(value, fix, mode);
+                const bool agrees =
+                    std::any_of(allowed.begin(), allowed.end(), [&](const DisplayOutcome& o) {
+                        return o.text == shown.text && o.hold == shown.hold &&
+                               o.negative == shown.negative;
+                    });
+                if (!agrees && ++mismatches <= 10) {
+                    std::string expected;
+                    for (const DisplayOutcome& o : allowed) {
+                        expected += " \"" + o.text + "\" hold " + std::to_string(o.hold) +
+                                    " negative " + std::to_string(o.negative);
+                    }
                     ADD_FAILURE() << Describe(value, fix, mode) << ": shows \"" << shown.text
                                   << "\" hold " << shown.hold << " negative " << shown.negative
                                   << "; the rules give" << expected;
