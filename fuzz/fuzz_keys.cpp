@@ -1,7 +1,6 @@
 // Any sequence of key codes into the dispatcher, the modal dialogs the keys open answered
 // from the same input. After every key the calculator must still hold together.
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
