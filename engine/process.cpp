@@ -72,7 +72,8 @@ void TAbacord::Process(unsigned char Key) {
         case 215: RadianKey(); break;
         case 245:
             Clear();
-            SetDisplay(static_cast<double>(stack.X));
+            // A number being typed stays as typed: X shown over it would become the entry.
+            if (LastKey == ON) SetDisplay(static_cast<double>(stack.X));
             break;
         case 246:
             stack.X = 0;

@@ -1,0 +1,98 @@
+// Any sequence of key codes into the dispatcher, the modal dialogs the keys open answered
+// from the same input. After every key the calculator must still hold together.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/c_locale.h"
+#include "fuzz/byte_stream.h"
+#include "fuzz/calculator_harness.h"
+#include "fuzz/dialog_answerer.h"
+#include "shell/platform/services.h"
+
+namespace {
+
+constexpr unsigned char ShiftKey = 154;
+constexpr unsigned char StoreKey = 83;
+constexpr int ShiftIndicator = 360;
+constexpr long double RangeLimit = static_cast<long double>(1e100);
+
+std::string TextOf(TAbacord& calc, int id) {
+    char text[256];
+    GetDlgItemText(calc.HWindow, id, text, sizeof text);
+    return text;
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& keys, const TAbacord& calc) {
+    std::fprintf(stderr, "\nafter the keys {");
+    for (unsigned char key : keys) std::fprintf(stderr, "%d, ", key);
+    std::fprintf(stderr, "}: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, IsOperator %d, shf %d\n",
+                 what, static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey,
+                 calc.IsOperator, calc.shf);
+    std::abort();
+}
+
+void CheckAfterKey(TAbacord& calc, unsigned char key, const std::string& keys,
+                   const double (&registersBefore)[20]) {
+    if (std::memchr(calc.Number, '\0', sizeof calc.Number) == nullptr) {
+        Fail("the display text is not terminated within its buffer", keys, calc);
+    }
+    const size_t length = std::strlen(calc.Number);
+    if (length == 0) Fail("the display text is empty", keys, calc);
+    const bool typed = key == '.' || (key >= '0' && key <= '9');
+    if (typed && length > static_cast<size_t>(Length)) {
+        Fail("typing left more than 15 characters", keys, calc);
+    }
+    if (calc.LastKey == OFF) {
+        long double entry = 0;
+        calc.ConvertToDouble(entry);
+        if (entry != DecimalTextToDouble(calc.Number)) {
+            Fail("the open entry is not worth what the display shows", keys, calc);
+        }
+    }
+    if (TextOf(calc, ID_DISPLAY) != calc.Number) {
+        Fail("the display does not show the display text", keys, calc);
+    }
+    if (key != ShiftKey && calc.shf != 0) Fail("SHIFT is still on", keys, calc);
+    if (TextOf(calc, ShiftIndicator) != (calc.shf != 0 ? "SHIFT" : " ")) {
+        Fail("the SHIFT indicator disagrees with the prefix", keys, calc);
+    }
+    // The closing steps of every key put X back within the calculator's range.
+    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) {
+        Fail("X is beyond 1e100 or not a number", keys, calc);
+    }
+    if (key != StoreKey && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
+        Fail("a storage register changed", keys, calc);
+    }
+    if (calc.IsOperator == 1 && calc.LastKey != ON) {
+        Fail("an entry is open after a one-operand key", keys, calc);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartOffscreenApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ByteStream input(data, size);
+    {
+        DialogAnswerer answerer(input);
+        std::unique_ptr<TAbacord> calc = FreshCalculator();
+        std::string keys;
+        while (!input.Empty()) {
+            const unsigned char key = input.Next();
+            keys.push_back(static_cast<char>(key));
+            double registersBefore[20];
+            std::memcpy(registersBefore, Reg, sizeof Reg);
+            calc->Process(key);
+            CheckAfterKey(*calc, key, keys, registersBefore);
+        }
+    }
+    FinishInput();
+    return 0;
+}

@@ -1,0 +1,39 @@
+// Clear while a number is being typed.
+
+#include "tests/support/calculator_fixture.h"
+
+namespace {
+
+struct ClearCase {
+    const char* name;
+    const char* before;  // keys before Clear
+    const char* after;   // keys that follow
+    const char* display;
+    long double x;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClearKey : public CalculatorTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearKey, KeepsTheEntryMeaningful) {
+    Type(GetParam().before);
+    Press({245});
+    Type(GetParam().after);
+    EXPECT_EQ(Display(), GetParam().display);
+    EXPECT_EQ(stack.X, GetParam().x);
+    EXPECT_LE(std::strlen(calc->Number), static_cast<size_t>(Length));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ClearKey,
+    ::testing::Values(
+        // X shown over an open entry would become the entry: a negative X came back
+        // positive on ENTER, and digits stopped at its sixteenth character.
+        ClearCase{"EnterTakesTheTypedNumber", "5'1", "\r", "1.0000", 1},
+        ClearCase{"DigitsGoOn", "1234567890.5'1", "2", "12", -1234567890.5L},
+        ClearCase{"WithoutAnEntryXIsShownAgain", "5'\b", "", "-5.0000", -5}));
+
+}  // namespace
