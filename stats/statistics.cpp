@@ -98,6 +98,9 @@ void TAbacord::Accumulate(int sign) {
 
 void TAbacord::ShowStatistic(double value) {
     SetDisplay(value);
+    // With a number being typed the shown value becomes the entry; its text carries its own
+    // sign, so the entry must not be negated once more when it is converted.
+    if (LastKey == OFF) Negative = 0;
     UpdateDisplay();
 }
 

@@ -192,6 +192,17 @@ TEST_F(StatisticsTest, EntryBeingKeyedIsTakenWithoutLift) {
     EXPECT_EQ(stack.Z, 9);
 }
 
+TEST_F(StatisticsTest, ANegativeValueShownWhileTypingIsEnteredWithItsSign) {
+    calc->sumx = -6;
+    calc->sumcount = 2;
+    Type("7");
+    TMessage msg;
+    calc->CMMeanx(msg);
+    EXPECT_EQ(Display(), "-3.0000");
+    Press({13});
+    EXPECT_EQ(stack.X, -3) << "the entry is worth what it shows";
+}
+
 TEST_F(StatisticsTest, ShowsTheCountWhileXKeepsX) {
     Type("5\r3\r");
     Press({209});
