@@ -57,7 +57,6 @@ bool WriteMacro(const std::string& path, long lines, const std::string& line) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    SetPressedLookHold(0);
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
     const std::string line = argc > 2 ? argv[2] : "123.45+";
     if (lines < 1 || line.size() > 79) {

@@ -135,6 +135,8 @@ void TAbacord::RunFile() {
         Complain(HWindow, UnableToOpen, FileErrorCaption);
         return;
     }
+    // A file's picture keys are held for the count, not the pause for the user's eye.
+    const CountedPressedLookHold counted;
     int64_t line = 0;  // a huge file can hold more lines than an int counts
     unsigned char piece[PieceLength];
     // The end of the file is read as one more, empty line: it presses ENTER once more.

@@ -47,11 +47,23 @@ bool WinHelp(HWND window, const char* helpFile, unsigned command, uintptr_t data
 
 // Holds a pressed look on screen for a short while without handling input.
 void HoldPressedLook();
-// The length of that hold in milliseconds (tests and macro-heavy benchmarks set it to 0).
+// The length of that hold in milliseconds (tests set it to 0).
 void SetPressedLookHold(int milliseconds);
 // Called at the start of every hold, while the pressed look is on screen (tests look at what
 // is drawn pressed then); none by default.
 void SetPressedLookWatcher(std::function<void()> watcher);
+// While one of these lives, a hold is a count of 40,000 steps in place of the pause: a
+// macro's keys are held only as long as the count takes, so a file of thousands of picture
+// keys runs at once while each still shows its press. The macro runner keeps one for a run.
+class CountedPressedLookHold {
+  public:
+    CountedPressedLookHold();
+    ~CountedPressedLookHold();
+    CountedPressedLookHold(const CountedPressedLookHold&) = delete;
+    CountedPressedLookHold& operator=(const CountedPressedLookHold&) = delete;
+};
+// The pause in milliseconds a hold starting now takes; 0 while a hold is counted.
+int PressedLookPause();
 
 // Offered a key message, fires the matching accelerator: the command reaches the main
 // window's response method or DefCommandProc. True when the message was consumed.
