@@ -1,12 +1,14 @@
 // Macro replay through the keypad's Run key: writes a macro file of LINES lines (default one
 // million) of the same keystrokes, shows the keypad, lets its first paint happen (the About
 // box it opens is closed), then times one run of the file and reports keys per second. Each
-// line counts its characters plus the ENTER that ends it.
+// line counts its keystrokes (a backslash and its character are one) plus the ENTER that
+// ends it.
 //
 //   macro_replay [LINES] [LINE]        LINE defaults to "123.45+"
 //
 // Every modal window that opens during the run (a message box, a dialog) is closed and
-// reported, and the run counts as failed: the figure is then not worth anything.
+// reported, and the run counts as failed: the figure is then not worth anything. So does a
+// known line (the sum or the scientific workload) that leaves the wrong X.
 
 #include <QApplication>
 #include <QDialog>
@@ -21,7 +23,6 @@
 #include <string>
 
 #include "engine/abacord.h"
-#include "shell/platform/services.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ void LetTheWindowSettle() {
     while (std::chrono::steady_clock::now() < until) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
+}
+
+// The keystrokes of a macro line: a backslash starts a two-character escape.
+long KeysOf(const std::string& line) {
+    long keys = 0;
+    for (std::size_t i = 0; i < line.size(); ++i, ++keys) {
+        if (line[i] == '\\') ++i;
+    }
+    return keys;
+}
+
+// What each line of a known workload adds to the running total in X; NaN for other lines.
+long double AddedByEachLine(const std::string& line) {
+    if (line == "123.45+") return 123.45L;
+    if (line == "123.45\\q2.5*1.5/\\f\\q7.25-+") {
+        const long double root = std::sqrt(123.45L) * 2.5L / 1.5L;
+        return root * root - 7.25L;
+    }
+    return NAN;
 }
 
 bool WriteMacro(const std::string& path, long lines, const std::string& line) {
@@ -90,11 +110,12 @@ int main(int argc, char** argv) {
 
     bool worthless = ClosedModals != modalsBeforeRun;
     if (worthless) std::fprintf(stderr, "macro_replay: a modal window opened during the run\n");
-    // Lines of a running total leave LINES times the line's sum; other lines are not checked.
-    if (line == "123.45+") {
-        const long double expected = 123.45L * static_cast<long double>(lines);
+    // Lines of a known workload leave LINES times the line's sum; other lines are not checked.
+    const long double added = AddedByEachLine(line);
+    if (!std::isnan(added)) {
+        const long double expected = added * static_cast<long double>(lines);
         const double error = std::fabs(static_cast<double>(stack.X - expected));
-        if (!(error <= 1e-9 * static_cast<double>(expected))) {
+        if (!(error <= 1e-9 * std::fabs(static_cast<double>(expected)))) {
             std::fprintf(stderr,
                          "macro_replay: X = %.10Lg after the run, not %.10Lg: the macro did not "
                          "run as it should (or the Run key does not work in this build)\n",
@@ -103,7 +124,7 @@ int main(int argc, char** argv) {
         }
     }
     const long double keys =
-        static_cast<long double>(lines) * static_cast<long double>(line.size() + 1);
+        static_cast<long double>(lines) * static_cast<long double>(KeysOf(line) + 1);
     if (worthless) {
         std::printf("macro_replay: %ld lines of \"%s\": no figure, the run failed\n", lines,
                     line.c_str());

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Macro replay through the keypad's Run key, under a private Xvfb, beside GNU dc on the same
-# keystrokes: LINES lines (default 1000000) of "123.45+", each line 8 keys with its ENTER.
-# dc runs "123.45+" once per line, and its keys are counted the same way.
-#   bench/macro_replay.sh [LINES]
+# keystrokes, LINES lines (default 1000000) of each workload:
+#   sum         123.45 +                                   8 keys with the line's ENTER
+#               dc: 123.45+
+#   scientific  123.45 sqrt 2.5 * 1.5 / SHIFT x^2 7.25 - + 25 keys with the line's ENTER
+#               dc: 123.45v2.5*1.5/d*7.25-+ at 20 decimal places ("20k")
+# dc runs its line once per macro line, and its keys are counted as Abacord's.
+#   bench/macro_replay.sh [LINES] [sum|scientific ...]     (default: both)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench/install-deps
 lines=${1:-1000000}
+shift || true
+workloads=("$@")
+[ ${#workloads[@]} -gt 0 ] || workloads=(sum scientific)
 build=${BUILD_DIR:-build}
 source bench/lib/xvfb.sh
 
@@ -14,19 +21,37 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target macro_replay >/dev/null
 start_xvfb
 
-status=0
-"$build/bench/macro_replay" "$lines" "123.45+" || status=$?
-
 program=$(mktemp)
 trap 'rm -f "$program"; kill "$XVFB_PID" 2>/dev/null || true' EXIT
-{
-    echo 0
-    awk -v n="$lines" 'BEGIN { for (i = 0; i < n; ++i) print "123.45+" }'
-    echo p
-} >"$program"
-start=$(date +%s.%N)
-dc "$program" >/dev/null
-end=$(date +%s.%N)
-awk -v n="$lines" -v s="$start" -v e="$end" \
-    'BEGIN { printf "dc: %d lines of \"123.45+\" in %.3f s: %.3f M keys/s\n", n, e - s, n * 8 / (e - s) / 1e6 }'
+
+# Times dc on LINES copies of a line after the set-up, counting KEYS a line.
+run_dc() {
+    local name=$1 keys=$2 setup=$3 line=$4
+    {
+        printf '%s0\n' "$setup"
+        awk -v n="$lines" -v r="$line" 'BEGIN { for (i = 0; i < n; ++i) print r }'
+        echo p
+    } >"$program"
+    local start end
+    start=$(date +%s.%N)
+    dc "$program" >/dev/null
+    end=$(date +%s.%N)
+    awk -v w="$name" -v n="$lines" -v k="$keys" -v s="$start" -v e="$end" -v p="$setup$line" \
+        'BEGIN { printf "dc: %d lines of %s (%s) in %.3f s: %.3f M keys/s\n", n, w, p, e - s, n * k / (e - s) / 1e6 }'
+}
+
+status=0
+for workload in "${workloads[@]}"; do
+    case $workload in
+        sum)
+            "$build/bench/macro_replay" "$lines" "123.45+" || status=$?
+            run_dc sum 8 "" "123.45+"
+            ;;
+        scientific)
+            "$build/bench/macro_replay" "$lines" '123.45\q2.5*1.5/\f\q7.25-+' || status=$?
+            run_dc scientific 25 "20k" "123.45v2.5*1.5/d*7.25-+"
+            ;;
+        *) echo "unknown workload $workload (sum or scientific)" >&2; exit 2 ;;
+    esac
+done
 exit "$status"
