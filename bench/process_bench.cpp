@@ -67,8 +67,14 @@ void BM_ProcessScientific(benchmark::State& state) {
     RunKeys(state, ScientificKeys());
 }
 
-// A mix of the keys this build's engine has: digits, ENTER, the four operators, change of
-// sign and roll down.
+// The same keys as a macro gives them: each square root holds its pressed picture for the
+// count of 40,000 steps.
+void BM_ProcessScientificCounted(benchmark::State& state) {
+    const CountedPressedLookHold counted;
+    RunKeys(state, ScientificKeys());
+}
+
+// A mix of digits, ENTER, the four operators, change of sign and roll down.
 void BM_ProcessMix(benchmark::State& state) {
     RunKeys(state, "12.5\r3*7-\r2/9'+(4\r8*(\r1.5-");
 }
@@ -99,6 +105,7 @@ void BM_UpdateDisplay(benchmark::State& state) {
 
 BENCHMARK(BM_ProcessSum);
 BENCHMARK(BM_ProcessScientific);
+BENCHMARK(BM_ProcessScientificCounted);
 BENCHMARK(BM_ProcessMix);
 BENCHMARK(BM_SetDisplay);
 BENCHMARK(BM_UpdateDisplay);
