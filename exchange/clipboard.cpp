@@ -19,6 +19,8 @@ constexpr char NotNumeric[] = "Data in Clipboard is not numeric.";
 // The largest clipboard text a paste takes, its terminator included.
 constexpr size_t MostPasted = 32;
 
+constexpr long double RangeLimit = static_cast<long double>(1e100);
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
@@ -122,6 +124,8 @@ void TAbacord::CMPaste(TMessage&) {
     std::strcpy(Number, entry);
     stack.X = LeadingNumber(Number);
     SetDisplay(static_cast<double>(stack.X));
+    // A paste runs no key's closing steps, so it finds an overflow itself.
+    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) Error();
     UpdateDisplay();
     LastKey = ON;
 }

@@ -159,6 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a non-ASCII digit", Fill::Text, "\xef\xbc\x97", NoText},
         RefusalCase{"a number before non-ASCII", Fill::Text, "12\xe2\x82\xac", NoText}));
 
+// A number beyond the calculator's range is an overflow, as if keyed: the stack lifts and
+// X shows "Error", never a value no key would leave there.
+TEST_F(ClipboardTest, PastingBeyondTheRangeGivesTheErrorState) {
+    for (const char* text : {"1e200", "-1e101", "1e999", "-9e9999"}) {
+        SCOPED_TRACE(text);
+        SetStack(4, 3, 2, 1, 0);
+        calc->SetDisplay(4);
+        PutOnBoard(text);
+        Paste();
+        EXPECT_EQ(stack.X, 0);
+        EXPECT_EQ(stack.Y, 4);
+        EXPECT_EQ(Display(), "Error");
+        EXPECT_EQ(calc->LastKey, ON);
+        ExpectNoMessage();
+    }
+}
+
 TEST_F(ClipboardTest, AClipboardHeldOpenChangesNothing) {
     PutOnBoard("5");
     Type("98");

@@ -1,0 +1,110 @@
+// Any macro file run through the Run key, the dialogs its keys open answered from the same
+// bytes. Afterwards the calculator must hold together, and the run must have ended.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/c_locale.h"
+#include "fuzz/byte_stream.h"
+#include "fuzz/calculator_harness.h"
+#include "fuzz/dialog_answerer.h"
+#include "shell/platform/services.h"
+
+namespace {
+
+constexpr unsigned char RunKey = 92;
+constexpr unsigned char StoreKey = 83;
+constexpr int ShiftIndicator = 360;
+constexpr long double RangeLimit = static_cast<long double>(1e100);
+
+// One private file for the run, rewritten for every input, in a directory of its own.
+std::string MacroDirectory;
+std::string MacroPath;
+
+void RemoveMacro() {
+    unlink(MacroPath.c_str());
+    rmdir(MacroDirectory.c_str());
+}
+
+std::string TextOf(TAbacord& calc, int id) {
+    char text[256];
+    GetDlgItemText(calc.HWindow, id, text, sizeof text);
+    return text;
+}
+
+[[noreturn]] void Fail(const char* what, const TAbacord& calc) {
+    std::fprintf(
+        stderr, "\nafter the macro run: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, shf %d\n", what,
+        static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey, calc.shf);
+    std::abort();
+}
+
+void WriteMacro(const uint8_t* data, size_t size) {
+    FILE* file = std::fopen(MacroPath.c_str(), "wb");
+    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
+        std::perror(MacroPath.c_str());
+        std::abort();
+    }
+}
+
+void CheckAfterRun(TAbacord& calc, bool storeKeyed, const double (&registersBefore)[20]) {
+    if (std::memchr(calc.Number, '\0', sizeof calc.Number) == nullptr) {
+        Fail("the display text is not terminated within its buffer", calc);
+    }
+    if (calc.Number[0] == '\0') Fail("the display text is empty", calc);
+    if (TextOf(calc, ID_DISPLAY) != calc.Number) Fail("the display does not show the text", calc);
+    // A bad escape can end the run in the middle of a typed number.
+    if (calc.LastKey == OFF) {
+        long double entry = 0;
+        calc.ConvertToDouble(entry);
+        if (entry != DecimalTextToDouble(calc.Number)) {
+            Fail("the open entry is not worth what the display shows", calc);
+        }
+    }
+    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) {
+        Fail("X is beyond 1e100 or not a number", calc);
+    }
+    if (calc.shf != 0) Fail("SHIFT is still on", calc);
+    if (TextOf(calc, ShiftIndicator) != " ") Fail("the SHIFT indicator is lit", calc);
+    if (!storeKeyed && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
+        Fail("a storage register changed without the Store key", calc);
+    }
+    if (calc.Loaded != 1) Fail("the loaded macro was forgotten", calc);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartOffscreenApplication();
+    char directory[] = "/tmp/abacord-fuzz-macro-XXXXXX";
+    if (mkdtemp(directory) == nullptr) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    MacroDirectory = directory;
+    MacroPath = MacroDirectory + "/macro.abk";
+    std::atexit(RemoveMacro);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    WriteMacro(data, size);
+    // The dialogs read their answers from the macro's own bytes, front to back.
+    ByteStream input(data, size);
+    {
+        DialogAnswerer answerer(input);
+        std::unique_ptr<TAbacord> calc = FreshCalculator();
+        FileName = MacroPath;
+        calc->Loaded = 1;
+        double registersBefore[20];
+        std::memcpy(registersBefore, Reg, sizeof Reg);
+        calc->Process(RunKey);
+        CheckAfterRun(*calc, std::memchr(data, StoreKey, size) != nullptr, registersBefore);
+    }
+    FinishInput();
+    return 0;
+}
