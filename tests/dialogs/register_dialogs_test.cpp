@@ -12,14 +12,6 @@ const std::string PickARegister = "Please pick a register to store into, or choo
 
 using RegisterTest = DialogTest;
 
-void ExpectStack(long double x, long double y, long double z, long double t, long double s) {
-    EXPECT_EQ(stack.X, x);
-    EXPECT_EQ(stack.Y, y);
-    EXPECT_EQ(stack.Z, z);
-    EXPECT_EQ(stack.T, t);
-    EXPECT_EQ(stack.S, s);
-}
-
 bool AllRegistersZero() {
     for (double r : Reg) {
         if (r != 0) return false;

@@ -6,14 +6,6 @@ namespace {
 
 using StackTest = CalculatorTest;
 
-void ExpectStack(long double x, long double y, long double z, long double t, long double s) {
-    EXPECT_EQ(stack.X, x);
-    EXPECT_EQ(stack.Y, y);
-    EXPECT_EQ(stack.Z, z);
-    EXPECT_EQ(stack.T, t);
-    EXPECT_EQ(stack.S, s);
-}
-
 TEST_F(StackTest, StartsEmptyInDegreesFixedFour) {
     ExpectStack(0, 0, 0, 0, 0);
     for (double r : Reg) EXPECT_EQ(r, 0);

@@ -32,6 +32,9 @@ class CalculatorTest : public ::testing::Test {
 
     // Sets the stack X to S directly.
     static void SetStack(long double x, long double y, long double z, long double t, long double s);
+    // Checks the stack X to S.
+    static void ExpectStack(long double x, long double y, long double z, long double t,
+                            long double s);
 
     std::unique_ptr<TAbacord> calc;
     std::unique_ptr<ModalAnswerer> modals;
