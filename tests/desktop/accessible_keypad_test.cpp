@@ -18,7 +18,7 @@ namespace {
 class AccessibleKeypadTest : public CalculatorTest {
   protected:
     QAccessibleInterface* Keypad() {
-        return QAccessible::queryAccessibleInterface(calc->HWindow->widget);
+        return QAccessible::queryAccessibleInterface(keypad->HWindow->widget);
     }
     QAccessibleInterface* ChildNamed(const std::string& name, QAccessible::Role role) {
         QAccessibleInterface* keypad = Keypad();
@@ -32,7 +32,7 @@ class AccessibleKeypadTest : public CalculatorTest {
         return nullptr;
     }
     QAccessibleInterface* Control(int id) {
-        return QAccessible::queryAccessibleInterface(GetDlgItem(calc->HWindow, id)->widget);
+        return QAccessible::queryAccessibleInterface(GetDlgItem(keypad->HWindow, id)->widget);
     }
     void PressPictureKey(const std::string& name) {
         QAccessibleInterface* key = ChildNamed(name, QAccessible::Button);
@@ -45,7 +45,7 @@ class AccessibleKeypadTest : public CalculatorTest {
 struct PictureKeyCase {
     const char* name;
     const char* keyName;
-    RECT TAbacord::*rect;
+    RECT TAbacordWindow::*rect;
 };
 
 void PrintTo(const PictureKeyCase& c, std::ostream* os) {
@@ -59,8 +59,8 @@ TEST_P(PictureKeyTest, IsAButtonWithAPressAtItsRectangle) {
     const PictureKeyCase& c = GetParam();
     QAccessibleInterface* key = ChildNamed(c.name, QAccessible::Button);
     ASSERT_NE(key, nullptr);
-    const RECT& r = (*calc).*c.rect;
-    EXPECT_EQ(key->rect(), QRect(calc->HWindow->widget->mapToGlobal(QPoint(r.left, r.top)),
+    const RECT& r = (*keypad).*c.rect;
+    EXPECT_EQ(key->rect(), QRect(keypad->HWindow->widget->mapToGlobal(QPoint(r.left, r.top)),
                                  QSize(r.right - r.left, r.bottom - r.top)));
     ASSERT_NE(key->actionInterface(), nullptr);
     EXPECT_TRUE(
@@ -70,12 +70,13 @@ TEST_P(PictureKeyTest, IsAButtonWithAPressAtItsRectangle) {
         QStringList{c.keyName});
 }
 
-INSTANTIATE_TEST_SUITE_P(Keypad, PictureKeyTest,
-                         ::testing::Values(PictureKeyCase{"Square root", "Insert", &TAbacord::SqrR},
-                                           PictureKeyCase{"ENTER", "Enter", &TAbacord::EntR},
-                                           PictureKeyCase{"Roll down", "Down", &TAbacord::RollR},
-                                           PictureKeyCase{"Sigma plus", "F12", &TAbacord::SigR},
-                                           PictureKeyCase{"Sigma minus", "F11", &TAbacord::SigmR}));
+INSTANTIATE_TEST_SUITE_P(
+    Keypad, PictureKeyTest,
+    ::testing::Values(PictureKeyCase{"Square root", "Insert", &TAbacordWindow::SqrR},
+                      PictureKeyCase{"ENTER", "Enter", &TAbacordWindow::EntR},
+                      PictureKeyCase{"Roll down", "Down", &TAbacordWindow::RollR},
+                      PictureKeyCase{"Sigma plus", "F12", &TAbacordWindow::SigR},
+                      PictureKeyCase{"Sigma minus", "F11", &TAbacordWindow::SigmR}));
 
 // Runs once the picture keys answer the mouse.
 TEST_F(AccessibleKeypadTest, PressOnEnterDuplicatesXAsAClickDoes) {

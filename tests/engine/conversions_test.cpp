@@ -22,7 +22,7 @@ class Conversion : public CalculatorTest, public ::testing::WithParamInterface<C
 
 TEST_P(Conversion, GivesItsFigure) {
     const ConversionCase& c = GetParam();
-    const double result = (calc.get()->*c.convert)(c.in);
+    const double result = (calc->*c.convert)(c.in);
     if (c.tolerance == 0) {
         EXPECT_EQ(result, c.out);
     } else {

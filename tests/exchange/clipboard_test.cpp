@@ -13,8 +13,8 @@ namespace {
 
 class ClipboardTest : public CalculatorTest {
   protected:
-    void Copy() { calc->Window()->Command(501); }
-    void Paste() { calc->Window()->Command(502); }
+    void Copy() { keypad->Window()->Command(501); }
+    void Paste() { keypad->Window()->Command(502); }
     static QClipboard* Board() { return QGuiApplication::clipboard(); }
     static std::string OnBoard() { return Board()->text().toStdString(); }
     static void PutOnBoard(const std::string& text) {
@@ -59,7 +59,7 @@ TEST_F(ClipboardTest, CopiesAllSeventeenCharactersOfTheLongestText) {
 
 TEST_F(ClipboardTest, CopyAfterMacroInUseCopiesTheNumber) {
     Type("42");
-    calc->Window()->Command(514);
+    keypad->Window()->Command(514);
     ASSERT_EQ(Display(), "No file loaded.");
     Copy();
     EXPECT_EQ(OnBoard(), "42");

@@ -130,13 +130,15 @@ class MacroTest : public CalculatorTest {
         });
     }
 
-    void Command(int id) { calc->Window()->Command(id); }
+    void Command(int id) { keypad->Window()->Command(id); }
 
     void Restart() {
-        calc.reset();
+        calc = nullptr;
+        keypad.reset();
         ResetCalculatorGlobals();
-        calc = std::make_unique<TAbacord>();
-        ASSERT_TRUE(calc->Create());
+        keypad = std::make_unique<TAbacordWindow>();
+        calc = &keypad->calc;
+        ASSERT_TRUE(keypad->Create());
     }
 
     CalculatorState Now() const {
@@ -364,7 +366,7 @@ TEST_F(MacroTest, FilesThatCannotBeReadAreRefused) {
 }
 
 TEST_F(MacroTest, RunBeforeAnyLoadIsRefused) {
-    ClickControl(calc->Window()->top, 92);
+    ClickControl(keypad->Window()->top, 92);
     ExpectMessage("Run Error", "No Macro has been loaded.");
 }
 
@@ -378,7 +380,7 @@ TEST_F(MacroTest, MacroInUseShowsTheRememberedFile) {
 
     const std::string path = Write("sum.abk", "2\n3+");
     AnswerLoad(path);
-    ClickControl(calc->Window()->top, 93);
+    ClickControl(keypad->Window()->top, 93);
     EXPECT_EQ(calc->Loaded, 1);
     Command(514);
     EXPECT_EQ(Display(), path);

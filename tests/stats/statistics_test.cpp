@@ -8,7 +8,7 @@
 
 namespace {
 
-using Handler = void (TAbacord::*)(TMessage&);
+using Handler = void (TAbacord::*)();
 
 const char* const TooFew = "Not enough observations for calculation.";
 const char* const Inconsistent =
@@ -31,10 +31,7 @@ class StatisticsTest : public CalculatorTest {
         SetStack(x, x, y, 0, 0);
         calc->SigM();
     }
-    void Query(Handler handler) {
-        TMessage msg;
-        (calc.get()->*handler)(msg);
-    }
+    void Query(Handler handler) { (calc->*handler)(); }
     Sums SumsNow() {
         return {calc->sumx, calc->sumx2, calc->sumy, calc->sumy2, calc->sumxy, calc->sumcount};
     }
@@ -95,7 +92,7 @@ TEST_P(EachQuery, ShowsItsValueAndTouchesNothingElse) {
     ExpectNoMessage();
     EXPECT_EQ(Display(), GetParam().shown);
     if (GetParam().result != nullptr) {
-        EXPECT_EQ(Fixed4(calc.get()->*GetParam().result), GetParam().shown);
+        EXPECT_EQ(Fixed4(calc->*GetParam().result), GetParam().shown);
     }
     ExpectSums(before);
     EXPECT_EQ(stack.X, 7);
@@ -145,7 +142,7 @@ TEST_P(GuardedQuery, RefusesTooFewObservations) {
         Press({245});
         for (int i = 0; i < count; ++i) AddPair(3, 5);
         for (int i = 0; i > count; --i) RemovePair(3, 5);
-        calc.get()->*c.result = 42;
+        calc->*c.result = 42;
         const std::string shownBefore = Display();
 
         Query(c.handler);
@@ -153,7 +150,7 @@ TEST_P(GuardedQuery, RefusesTooFewObservations) {
         if (count < c.fewestCount) {
             ExpectStatisticsError(TooFew);
             EXPECT_EQ(Display(), shownBefore);
-            EXPECT_EQ(calc.get()->*c.result, 42);
+            EXPECT_EQ(calc->*c.result, 42);
         } else {
             ExpectNoMessage();
             EXPECT_EQ(Display(), c.shownAtTwo);
@@ -196,8 +193,7 @@ TEST_F(StatisticsTest, ANegativeValueShownWhileTypingIsEnteredWithItsSign) {
     calc->sumx = -6;
     calc->sumcount = 2;
     Type("7");
-    TMessage msg;
-    calc->CMMeanx(msg);
+    calc->CMMeanx();
     EXPECT_EQ(Display(), "-3.0000");
     Press({13});
     EXPECT_EQ(stack.X, -3) << "the entry is worth what it shows";
