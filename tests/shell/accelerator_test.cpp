@@ -58,9 +58,9 @@ std::vector<KeyCase> KeyCases() {
         {"keypad -", Qt::Key_Minus, Pad, "-", {45}},
         {"keypad +", Qt::Key_Plus, Pad, "+", {43}},
         {"keypad .", Qt::Key_Period, Pad, ".", {46}},
-        {"main keyboard -", Qt::Key_Minus, None, "-", {}},
-        {"main keyboard /", Qt::Key_Slash, None, "/", {}},
-        {"main keyboard .", Qt::Key_Period, None, ".", {}},
+        {"main keyboard -", Qt::Key_Minus, None, "-", {45}},
+        {"main keyboard /", Qt::Key_Slash, None, "/", {47}},
+        {"main keyboard .", Qt::Key_Period, None, ".", {46}},
         {"s", Qt::Key_S, None, "s", {83}},
         {"r", Qt::Key_R, None, "r", {82}},
         {"e", Qt::Key_E, None, "e", {69}},
@@ -179,7 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformKeyCase{"KP_Multiply", Qt::Key_Asterisk, None, true, "*", 0xffaa, {42}},
         PlatformKeyCase{"KP_Divide", Qt::Key_Slash, None, true, "/", 0xffaf, {47}},
         PlatformKeyCase{"KP_Decimal", Qt::Key_Period, None, true, ".", 0xffae, {46}},
-        PlatformKeyCase{"KP_Separator", Qt::Key_Comma, None, true, ",", 0xffac, {46}}));
+        PlatformKeyCase{"KP_Separator", Qt::Key_Comma, None, true, ",", 0xffac, {46}},
+        // The main keyboard's characters, US layout (+ and * with Shift) and German (+ and
+        // - and . without, * and / with Shift).
+        PlatformKeyCase{"US plus", Qt::Key_Plus, Shift, false, "+", 0x2b, {154, 43}},
+        PlatformKeyCase{"US minus", Qt::Key_Minus, None, false, "-", 0x2d, {45}},
+        PlatformKeyCase{"US asterisk", Qt::Key_Asterisk, Shift, false, "*", 0x2a, {154, 42}},
+        PlatformKeyCase{"US slash", Qt::Key_Slash, None, false, "/", 0x2f, {47}},
+        PlatformKeyCase{"US period", Qt::Key_Period, None, false, ".", 0x2e, {46}},
+        PlatformKeyCase{"German plus", Qt::Key_Plus, None, false, "+", 0x2b, {43}},
+        PlatformKeyCase{"German slash", Qt::Key_Slash, Shift, false, "/", 0x2f, {154, 47}}));
 
 using AcceleratorTest = RecorderTest;
 
