@@ -61,6 +61,7 @@ void TAbacord::Process(unsigned char Key) {
         case KeyCode::Clx:
             stack.X = 0;
             SetDisplay(static_cast<double>(stack.X));
+            LastKey = ON;  // a number being typed is dropped: the next digit starts afresh
             break;
         default: break;  // no operation: only the closing steps
     }

@@ -90,10 +90,15 @@ void TAbacord::Accumulate(int sign) {
 }
 
 void TAbacord::ShowStatistic(double value) {
+    // Over a number being typed the value takes the typed number's place as a result, lifted
+    // as a recalled register is: the next digit starts a new number instead of extending it.
+    if (LastKey == OFF) {
+        stackUp();
+        stack.X = value;
+        stack.Y = stack.X;
+        LastKey = ON;
+    }
     SetDisplay(value);
-    // With a number being typed the shown value becomes the entry; its text carries its own
-    // sign, so the entry must not be negated once more when it is converted.
-    if (LastKey == OFF) Negative = 0;
     UpdateDisplay();
 }
 

@@ -163,6 +163,19 @@ void BuildControls(DialogWindow* window) {
     }
 }
 
+// The first tab stop takes the focus when a dialog opens; an edit field there has its text
+// selected, so that what is typed replaces it.
+void SelectFirstFocusText(DialogWindow* window) {
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        if ((window->tmpl->controls[i].style & WS_TABSTOP) == 0) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(window->controls[i]->widget.data())) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+        }
+        return;
+    }
+}
+
 // A modal dialog whose Escape and close box end it with IDCANCEL.
 class ModalDialog : public QDialog {
   public:
@@ -292,6 +305,7 @@ bool TDialog::Create() {
     if (window_ == nullptr) return false;
     HWindow = &window_->clientHandle;
     SetupWindow();
+    SelectFirstFocusText(window_.get());
     return true;
 }
 
@@ -300,6 +314,7 @@ bool TDialog::CreateModal() {
     if (window_ == nullptr) return false;
     HWindow = &window_->clientHandle;
     SetupWindow();
+    SelectFirstFocusText(window_.get());
     return true;
 }
 

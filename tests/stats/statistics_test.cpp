@@ -199,6 +199,19 @@ TEST_F(StatisticsTest, ANegativeValueShownWhileTypingIsEnteredWithItsSign) {
     EXPECT_EQ(stack.X, -3) << "the entry is worth what it shows";
 }
 
+// The statistic shown over a number being typed takes its place; digits start a new number.
+TEST_F(StatisticsTest, DigitsAfterAQueryOverAnEntryStartAfresh) {
+    calc->sumx = -6;
+    calc->sumcount = 2;
+    Type("10\r7");
+    Query(&TAbacord::CMMeanx);
+    Type("5");
+    EXPECT_EQ(Display(), "5");
+    Type("+");
+    EXPECT_EQ(Display(), "2.0000");
+    ExpectStack(2, 2, 10, 0, 0);
+}
+
 TEST_F(StatisticsTest, ShowsTheCountWhileXKeepsX) {
     Type("5\r3\r");
     Press({209});
