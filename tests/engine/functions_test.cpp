@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -30,16 +30,9 @@ void Session(TAbacord& calc, const std::string& words) {
     }
 }
 
-class FunctionsTest : public CalculatorTest {
+class FunctionsTest : public CoreTest {
   protected:
     void Keys(const std::string& words) { Session(*calc, words); }
-
-    void ExpectMessageWithIcon(const std::string& caption, const std::string& text,
-                               QMessageBox::Icon icon) {
-        ASSERT_FALSE(modals->messages.empty()) << "no message box \"" << caption << "\" shown";
-        EXPECT_EQ(modals->messages.front().icon, icon);
-        ExpectMessage(caption, text);
-    }
 };
 
 struct ResultCase {
@@ -154,7 +147,7 @@ struct MessageCase {
     const char* keys;
     const char* caption;
     const char* text;
-    QMessageBox::Icon icon;
+    MessageIcon icon;
     const char* display;  // afterwards
 };
 
@@ -167,7 +160,7 @@ class KeyMessage : public FunctionsTest, public ::testing::WithParamInterface<Me
 TEST_P(KeyMessage, IsShownWithItsCaptionAndIcon) {
     const MessageCase& c = GetParam();
     Keys(c.keys);
-    ExpectMessageWithIcon(c.caption, c.text, c.icon);
+    ExpectMessage(c.caption, c.text, c.icon);
     ExpectNoMessage();
     EXPECT_EQ(Display(), c.display);
     EXPECT_EQ(calc->shf, 0);
@@ -178,28 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, KeyMessage,
     ::testing::Values(
         MessageCase{"2 HYP SHIFT sin", "Trig Error",
-                    "Inverse not supported for hyperbolic functions.", QMessageBox::Critical, "2"},
+                    "Inverse not supported for hyperbolic functions.", MessageIcon::Stop, "2"},
         MessageCase{"HYP SHIFT tan", "Trig Error",
-                    "Inverse not supported for hyperbolic functions.", QMessageBox::Critical,
-                    "0.0000"},
+                    "Inverse not supported for hyperbolic functions.", MessageIcon::Stop, "0.0000"},
         MessageCase{"1.5 SHIFT sin", "Trig Error", "Value must be between -1 and 1",
-                    QMessageBox::Critical, "1.5"},
+                    MessageIcon::Stop, "1.5"},
         MessageCase{"1.000000001 SHIFT cos", "Trig Error", "Value must be between -1 and 1",
-                    QMessageBox::Critical, "1.000000001"},
+                    MessageIcon::Stop, "1.000000001"},
         MessageCase{"1.000000001 CHS SHIFT sin", "Trig Error", "Value must be between -1 and 1",
-                    QMessageBox::Critical, "-1.0000"},
+                    MessageIcon::Stop, "-1.0000"},
         MessageCase{"0 log", "Base 10 Logarithm Error", "Number must be greater than 0.",
-                    QMessageBox::Warning, "0"},
+                    MessageIcon::Exclamation, "0"},
         MessageCase{"3 CHS ln", "Natural Logarithm Error", "Number must be greater than 0.",
-                    QMessageBox::Warning, "-3.0000"},
+                    MessageIcon::Exclamation, "-3.0000"},
         MessageCase{"3.5 x!", "Factorial function",
-                    "Input must be integer.  Gamma function not supported.", QMessageBox::Critical,
+                    "Input must be integer.  Gamma function not supported.", MessageIcon::Stop,
                     "Error"},
         MessageCase{"2.9999999 x!", "Factorial function",
-                    "Input must be integer.  Gamma function not supported.", QMessageBox::Critical,
+                    "Input must be integer.  Gamma function not supported.", MessageIcon::Stop,
                     "Error"},
         MessageCase{"4 CHS sqrt", "ERROR", "Square root of negative number not allowed.",
-                    QMessageBox::Warning, "-4.0000"}));
+                    MessageIcon::Exclamation, "-4.0000"}));
 
 TEST_F(FunctionsTest, RangeMessageKeepsTheTypedNumberOpen) {
     SetStack(9, 9, 8, 0, 0);

@@ -1,6 +1,8 @@
 // Clear and Clx while a number is being typed.
 
-#include "tests/support/calculator_fixture.h"
+#include <cstring>
+
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ void PrintTo(const ClearCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ClearKey : public CalculatorTest, public ::testing::WithParamInterface<ClearCase> {};
+class ClearKey : public CoreTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearKey, KeepsTheEntryMeaningful) {
     Type(GetParam().before);

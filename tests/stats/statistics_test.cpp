@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Sums {
     int64_t count;
 };
 
-class StatisticsTest : public CalculatorTest {
+class StatisticsTest : public CoreTest {
   protected:
     // x in X, y in Z, no entry open; then the key itself.
     void AddPair(long double x, long double y) {
@@ -31,7 +32,8 @@ class StatisticsTest : public CalculatorTest {
         SetStack(x, x, y, 0, 0);
         calc->SigM();
     }
-    void Query(Handler handler) { (calc->*handler)(); }
+    // Not (calc->*member)(): GCC 12's UBSan reports a bad vptr there, wrongly.
+    void Query(Handler handler) { std::invoke(handler, *calc); }
     Sums SumsNow() {
         return {calc->sumx, calc->sumx2, calc->sumy, calc->sumy2, calc->sumxy, calc->sumcount};
     }
@@ -44,9 +46,7 @@ class StatisticsTest : public CalculatorTest {
         EXPECT_EQ(calc->sumcount, s.count);
     }
     void ExpectStatisticsError(const char* text) {
-        ASSERT_FALSE(modals->messages.empty()) << "no message box";
-        EXPECT_EQ(modals->messages.front().icon, QMessageBox::Warning);
-        ExpectMessage("Statistics Error", text);
+        ExpectMessage("Statistics Error", text, MessageIcon::Exclamation);
     }
 };
 
