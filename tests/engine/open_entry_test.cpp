@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"WithoutAnEntryXIsShownAgain", "5'\b", "", "-5.0000", -5}));
 
 // Clx drops the number being typed; the next digit starts a fresh one.
-class ClxKey : public CalculatorTest, public ::testing::WithParamInterface<ClearCase> {};
+class ClxKey : public CoreTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClxKey, DropsTheEntry) {
     Type(GetParam().before);
