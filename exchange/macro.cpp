@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/abacord.h"
+#include "shell/platform/accessibility.h"
 #include "shell/platform/file_dialog.h"
 #include "shell/platform/services.h"
 
@@ -135,8 +136,10 @@ void TAbacord::RunFile() {
         Complain(HWindow, UnableToOpen, FileErrorCaption);
         return;
     }
-    // A file's picture keys are held for the count, not the pause for the user's eye.
+    // A file's picture keys are held for the count, not the pause for the user's eye, and
+    // screen readers hear a few of its changes, not each.
     const CountedPressedLookHold counted;
+    const AccessibleBurst quiet;
     int64_t line = 0;  // a huge file can hold more lines than an int counts
     unsigned char piece[PieceLength];
     // The end of the file is read as one more, empty line: it presses ENTER once more.

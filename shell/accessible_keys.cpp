@@ -21,13 +21,13 @@ void RegisterAccessibleKeys(TAbacord& calc) {
 
     struct Readout {
         int id;
-        const char* name;
+        const char* description;
     };
     constexpr Readout readouts[] = {
         {ID_DISPLAY, "Display"}, {350, "Angle mode"}, {398, "Display format"},
         {397, "Hyperbolic"},     {360, "Shift"},
     };
     for (const Readout& readout : readouts) {
-        SetAccessibleName(GetDlgItem(calc.HWindow, readout.id), readout.name);
+        SetAccessibleDescription(GetDlgItem(calc.HWindow, readout.id), readout.description);
     }
 }
