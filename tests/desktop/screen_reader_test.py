@@ -20,6 +20,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
 WAIT = 10  # seconds for anything the program does in answer to a key
+SLOW_WAIT = 60  # for the program to start, and for a macro run, on a loaded machine
 
 # What the display and the four indicators are for: their descriptions.
 DISPLAY, ANGLE_MODE, DISPLAY_FORMAT, HYPERBOLIC, SHIFT = (
@@ -113,7 +114,7 @@ class ScreenReaderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.process = subprocess.Popen([PROGRAM], cwd=SCRATCH)
-        cls.app = wait_for("the program on the AT-SPI bus", cls.find_app)
+        cls.app = wait_for("the program on the AT-SPI bus", cls.find_app, SLOW_WAIT)
 
     @classmethod
     def tearDownClass(cls):
@@ -146,15 +147,14 @@ class ScreenReaderTest(unittest.TestCase):
     def windows(self):
         return [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
 
+    def find_window(self, name, role):
+        for window in self.windows():
+            if window is not None and window.get_name() == name and window.get_role_name() == role:
+                return window
+        return None
+
     def window(self, name, role="dialog"):
-        def find():
-            for i in range(self.app.get_child_count()):
-                window = self.app.get_child_at_index(i)
-                if window is not None and window.get_name() == name and (
-                        window.get_role_name() == role):
-                    return window
-            return None
-        return wait_for(f"the {role} {name!r}", find)
+        return wait_for(f"the {role} {name!r}", lambda: self.find_window(name, role))
 
     def gone(self, name):
         wait_for(f"{name!r} to close", lambda: all(w.get_name() != name for w in self.windows()))
@@ -166,9 +166,9 @@ class ScreenReaderTest(unittest.TestCase):
                 return node
         self.fail(f"no label described as {description!r}")
 
-    def wait_for_display(self, text):
+    def wait_for_display(self, text, seconds=WAIT):
         display = self.readout(DISPLAY)
-        wait_for(f"the display to read {text!r}", lambda: text_of(display) == text)
+        wait_for(f"the display to read {text!r}", lambda: text_of(display) == text, seconds)
         pump(0.3)  # the events of the key's last steps
 
     def display_insertions(self):
@@ -188,7 +188,8 @@ class ScreenReaderTest(unittest.TestCase):
         self.fail(f"no {role} {name!r}")
 
     def test_1_about_box_has_the_focus_on_its_button_and_closes_with_enter(self):
-        about = self.window("About Abacord    ")
+        about = wait_for("the About box", lambda: self.find_window("About Abacord    ", "dialog"),
+                         SLOW_WAIT)
         self.assert_focus(about, "push button", "Enter")
         self.assertIn("Version 1.10", [n.get_name() for n in descendants(about)])
         keys("About Abacord    ", "Return")
@@ -282,7 +283,7 @@ class ScreenReaderTest(unittest.TestCase):
         started = time.monotonic()
         self.press(keypad, "push button", "Run")
         final = f"{lines}.0000"
-        self.wait_for_display(final)
+        self.wait_for_display(final, SLOW_WAIT)
         seconds = time.monotonic() - started
         told = self.display_insertions()
         # Each line changes the display twice; at most one change a second is told on the way.
