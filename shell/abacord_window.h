@@ -65,8 +65,7 @@ class TAbacordWindow : public TDialog, public Panel {
 
   private:
     int macroRuns_ = 0;
-    // A macro's picture keys are held for the count, not the pause for the user's eye.
-    std::optional<CountedPressedLookHold> countedHold_;
+    std::optional<CountedPressedLookHold> countedHold_;  // while a macro runs
 };
 
 extern int16_t tripped;  // 1 once the keypad has been painted for the first time

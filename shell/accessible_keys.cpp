@@ -12,7 +12,7 @@ void RegisterAccessibleKeys(TAbacordWindow& window) {
 
     struct Readout {
         int id;
-        const char* name;
+        const char* description;
     };
     constexpr Readout readouts[] = {
         {ID_DISPLAY, "Display"},
@@ -22,6 +22,6 @@ void RegisterAccessibleKeys(TAbacordWindow& window) {
         {static_cast<int>(Indicator::Shift), "Shift"},
     };
     for (const Readout& readout : readouts) {
-        SetAccessibleName(GetDlgItem(window.HWindow, readout.id), readout.name);
+        SetAccessibleDescription(GetDlgItem(window.HWindow, readout.id), readout.description);
     }
 }

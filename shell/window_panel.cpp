@@ -11,6 +11,7 @@
 #include "dialogs/sto_dialog.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
+#include "shell/platform/accessibility.h"
 #include "shell/platform/clipboard.h"
 #include "shell/platform/file_dialog.h"
 
@@ -105,10 +106,14 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
     return text;
 }
 
+// A macro's picture keys are held for the count, not the pause for the user's eye, and screen
+// readers hear a few of its changes, not each.
 void TAbacordWindow::MacroRunStarts() {
     if (macroRuns_++ == 0) countedHold_.emplace();
+    BeginAccessibleBurst();
 }
 
 void TAbacordWindow::MacroRunEnds() {
+    EndAccessibleBurst();
     if (--macroRuns_ == 0) countedHold_.reset();
 }

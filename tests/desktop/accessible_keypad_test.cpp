@@ -1,5 +1,5 @@
 // The keypad as a screen reader sees it: its picture keys as buttons, its push buttons by
-// their captions, and its display and indicators by name with their texts as values.
+// their captions, and its display and indicators as their texts, described by what they are.
 
 #include <gtest/gtest.h>
 
@@ -99,20 +99,24 @@ TEST_F(AccessibleKeypadTest, PushButtonsAreNamedByTheirCaptionsWithoutMnemonics)
     }
 }
 
-TEST_F(AccessibleKeypadTest, DisplayAndIndicatorsKeepTheirNamesAndReadTheirTexts) {
+TEST_F(AccessibleKeypadTest, DisplayAndIndicatorsReadAsTheyShowAndSayWhatTheyAreFor) {
     struct Readout {
         int id;
-        const char* name;
+        const char* description;
+        const char* reads;
     };
     Type("3");
     for (const Readout& r :
-         {Readout{ID_DISPLAY, "Display"}, Readout{350, "Angle mode"},
-          Readout{398, "Display format"}, Readout{397, "Hyperbolic"}, Readout{360, "Shift"}}) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(Control(r.id)->text(QAccessible::Name).toStdString(), r.name);
-        EXPECT_EQ(Control(r.id)->text(QAccessible::Value).toStdString(), Text(r.id));
+         {Readout{ID_DISPLAY, "Display", "3"}, Readout{350, "Angle mode", "Degrees"},
+          Readout{398, "Display format", "Fixed"}, Readout{397, "Hyperbolic", ""},
+          Readout{360, "Shift", ""}}) {
+        SCOPED_TRACE(r.description);
+        QAccessibleInterface* readout = Control(r.id);
+        EXPECT_EQ(readout->text(QAccessible::Description).toStdString(), r.description);
+        EXPECT_EQ(readout->text(QAccessible::Name).toStdString(), r.reads);
+        ASSERT_NE(readout->textInterface(), nullptr);
+        EXPECT_EQ(readout->textInterface()->text(0, 20).toStdString(), r.reads);
     }
-    EXPECT_EQ(Control(ID_DISPLAY)->text(QAccessible::Value), "3");
 }
 
 }  // namespace
