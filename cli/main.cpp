@@ -33,10 +33,26 @@ constexpr char HelpText[] =
     "\n"
     "Messages go to standard error as \"caption: text\". A key that opens a dialog (Sto, Rcl,\n"
     "eex, Preferences, About, Load) is answered with Cancel, which is said there too.\n"
-    "Exit status: 0, 1 when a message was shown or a file could not be run, 2 for bad usage.\n";
+    "Exit status: 0, 1 when a message was shown or a file could not be run, 2 for bad usage.";
 
 void Complain(const std::string& what) {
     std::fprintf(stderr, "abacord-batch: %s\n", what.c_str());
+}
+
+// Writes one line of output at once, so that it stands before the next file's messages.
+// False, with the reason in error, when standard output takes no more.
+bool WriteLine(const std::string& line, int& error) {
+    if (std::printf("%s\n", line.c_str()) < 0 || std::fflush(stdout) != 0) {
+        error = errno;
+        return false;
+    }
+    return true;
+}
+
+// What a program whose output was lost ends with.
+int OutputLost(int error) {
+    Complain(std::string("standard output: ") + std::strerror(error));
+    return ExitMessages;
 }
 
 // The outcome of one file: its display line, and whether it showed a message or failed.
@@ -73,12 +89,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", BatchUsage);
         return ExitUsage;
     }
+    int error = 0;
     if (options.help) {
-        std::printf("%s\n\n%s", BatchUsage, HelpText);
+        if (!WriteLine(std::string(BatchUsage) + "\n\n" + HelpText, error))
+            return OutputLost(error);
         return ExitClean;
     }
     if (options.version) {
-        std::printf("abacord-batch %s\n", ABACORD_VERSION);
+        if (!WriteLine(std::string("abacord-batch ") + ABACORD_VERSION, error)) {
+            return OutputLost(error);
+        }
         return ExitClean;
     }
 
@@ -87,12 +107,7 @@ int main(int argc, char** argv) {
         std::string display;
         if (!RunOne(name, options.modes, display)) clean = false;
         // A file that could not be run still has its line, so that line N belongs to file N.
-        std::printf("%s\n", display.c_str());
-        std::fflush(stdout);
-    }
-    if (std::ferror(stdout) != 0) {
-        Complain(std::string("standard output: ") + std::strerror(errno));
-        return ExitMessages;
+        if (!WriteLine(display, error)) return OutputLost(error);
     }
     return clean ? ExitClean : ExitMessages;
 }

@@ -1,5 +1,6 @@
 #include "cli/stdin_spool.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -99,6 +100,11 @@ std::string TemporaryFolder() {
 }  // namespace
 
 bool StdinSpool::Fill(std::string& problem) {
+    // With standard input closed, the new file would take its descriptor and be read as it.
+    if (fcntl(STDIN_FILENO, F_GETFD) < 0) {
+        problem = std::string("standard input: ") + std::strerror(errno);
+        return false;
+    }
     std::string name = TemporaryFolder() + "/abacord-batch-XXXXXX";
     if (name.size() >= sizeof PendingRemoval) {
         problem = "cannot keep standard input in " + name + ": " + std::strerror(ENAMETOOLONG);

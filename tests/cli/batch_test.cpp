@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 
 constexpr char Usage[] = "usage: abacord-batch [--fix N] [--deg|--rad|--hms] [--sci] FILE.abk...\n";
 
+// Where the program's standard streams lead.
+enum class Streams {
+    Usual,        // standard input a pipe, standard output a file
+    InputClosed,  // no standard input at all
+    OutputFull,   // standard output a device that takes nothing (its text is not checked)
+};
+
 struct BatchCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -28,6 +35,7 @@ struct BatchCase {
     std::string out;
     std::string err;
     int status;
+    Streams streams = Streams::Usual;
     bool outIsPrefix = false;  // the help text is checked by its first line
 };
 
@@ -123,7 +131,28 @@ const BatchCase Cases[] = {
      "",
      std::string("abacord-batch: unknown option '--bogus'\n") + Usage,
      2},
-    {"Help", {"--help"}, {}, Usage, "", 0, true},
+    {"StandardInputClosed",
+     {"-", "sum.abk"},
+     {},
+     "\n5.0000\n",
+     "abacord-batch: standard input: Bad file descriptor\n",
+     1,
+     Streams::InputClosed},
+    {"OutputLost",
+     {"sum.abk"},
+     {},
+     "",
+     "abacord-batch: standard output: No space left on device\n",
+     1,
+     Streams::OutputFull},
+    {"HelpLost",
+     {"--help"},
+     {},
+     "",
+     "abacord-batch: standard output: No space left on device\n",
+     1,
+     Streams::OutputFull},
+    {"Help", {"--help"}, {}, Usage, "", 0, Streams::Usual, true},
     {"Version", {"--version"}, {}, "abacord-batch " ABACORD_VERSION "\n", "", 0},
 };
 
@@ -157,9 +186,10 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
     void TearDown() override { fs::remove_all(root_); }
 
     // Runs the program in the work folder, with its temporary files in the spool folder.
-    Outcome Run(const std::vector<std::string>& arguments,
-                const std::optional<std::string>& input) {
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
+    Outcome Run(const std::vector<std::string>& arguments, const std::optional<std::string>& input,
+                Streams streams) {
+        const fs::path out = streams == Streams::OutputFull ? "/dev/full" : root_ / "stdout";
+        const fs::path err = root_ / "stderr";
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return {};
         const pid_t child = fork();
@@ -170,7 +200,12 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (outFile < 0 || errFile < 0 || chdir(work_.c_str()) != 0) _exit(127);
-            dup2(pipeEnds[0], STDIN_FILENO);
+            if (streams == Streams::InputClosed) {
+                close(STDIN_FILENO);
+            } else {
+                dup2(pipeEnds[0], STDIN_FILENO);
+            }
+            close(pipeEnds[0]);
             dup2(outFile, STDOUT_FILENO);
             dup2(errFile, STDERR_FILENO);
             close(pipeEnds[1]);
@@ -189,7 +224,8 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
         close(pipeEnds[1]);
         int status = 0;
         waitpid(child, &status, 0);
-        return {Contents(out), Contents(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        return {streams == Streams::OutputFull ? "" : Contents(out), Contents(err),
+                WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
     fs::path root_, work_, spool_;
@@ -197,7 +233,7 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
 
 TEST_P(BatchTest, OutputMessagesAndStatus) {
     const BatchCase& c = GetParam();
-    const Outcome outcome = Run(c.arguments, c.input);
+    const Outcome outcome = Run(c.arguments, c.input, c.streams);
     if (c.outIsPrefix) {
         EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out);
     } else {
