@@ -55,25 +55,24 @@ int OutputLost(int error) {
     return ExitMessages;
 }
 
-// The outcome of one file: its display line, and whether it showed a message or failed.
+// Runs one file, "-" standard input, and puts its display text in display. True when it ran
+// and showed no message.
 bool RunOne(const std::string& name, const Preferences& modes, std::string& display) {
     display.clear();
     std::string problem;
+    std::string path = name;
+    StdinSpool spool;  // its file lasts until the run is over
     if (name == StandardInputName) {
-        StdinSpool spool;
         if (!spool.Fill(problem)) {
             Complain(problem);
             return false;
         }
-        const MacroRunResult result = RunMacroFile(spool.Path(), modes, stderr);
-        display = result.display;
-        return result.messages == 0;
-    }
-    if (!MacroFileReadable(name, problem)) {
+        path = spool.Path();
+    } else if (!MacroFileReadable(name, problem)) {
         Complain(name + ": " + problem);
         return false;
     }
-    const MacroRunResult result = RunMacroFile(name, modes, stderr);
+    const MacroRunResult result = RunMacroFile(path, modes, stderr);
     display = result.display;
     return result.messages == 0;
 }
@@ -91,8 +90,9 @@ int main(int argc, char** argv) {
     }
     int error = 0;
     if (options.help) {
-        if (!WriteLine(std::string(BatchUsage) + "\n\n" + HelpText, error))
+        if (!WriteLine(std::string(BatchUsage) + "\n\n" + HelpText, error)) {
             return OutputLost(error);
+        }
         return ExitClean;
     }
     if (options.version) {
