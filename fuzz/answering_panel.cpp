@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int ChoiceKinds = 4;  // Cancel and three kinds of OK
+constexpr int MissingFileChoice = 3;
 constexpr uint8_t NegativePower = 4;
 constexpr int MostPower = 99;
 constexpr int Registers = 20;
@@ -76,7 +77,8 @@ bool AnsweringPanel::AskMacroFile(std::string& path) {
     if (Cancelled(choice)) {
         macroFileAnswers.push_back(std::nullopt);
     } else {
-        macroFileAnswers.push_back(choice % ChoiceKinds == 3 ? missingFile_ : macroFile_);
+        macroFileAnswers.push_back(choice % ChoiceKinds == MissingFileChoice ? missingFile_
+                                                                             : macroFile_);
     }
     return RecordingPanel::AskMacroFile(path);
 }
