@@ -1,8 +1,6 @@
 // Any macro file run through the Run key, the dialogs its keys open answered from the same
 // bytes. Afterwards the calculator must hold together, and the run must have ended.
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,19 +11,17 @@
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
+#include "fuzz/private_macro_file.h"
 #include "shell/platform/services.h"
 
 namespace {
 
 constexpr int ShiftIndicator = static_cast<int>(Indicator::Shift);
 
-// One private file for the run, rewritten for every input, in a directory of its own.
-std::string MacroDirectory;
-std::string MacroPath;
-
-void RemoveMacro() {
-    unlink(MacroPath.c_str());
-    rmdir(MacroDirectory.c_str());
+// One private file for the run, rewritten for every input.
+const PrivateMacroFile& MacroFile() {
+    static const PrivateMacroFile file;
+    return file;
 }
 
 std::string TextOf(int id) {
@@ -39,14 +35,6 @@ std::string TextOf(int id) {
         stderr, "\nafter the macro run: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, shf %d\n", what,
         static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey, calc.shf);
     std::abort();
-}
-
-void WriteMacro(const uint8_t* data, size_t size) {
-    FILE* file = std::fopen(MacroPath.c_str(), "wb");
-    if (file == nullptr || std::fwrite(data, 1, size, file) != size || std::fclose(file) != 0) {
-        std::perror(MacroPath.c_str());
-        std::abort();
-    }
 }
 
 void CheckAfterRun(TAbacord& calc, bool storeKeyed, const double (&registersBefore)[20]) {
@@ -78,26 +66,19 @@ void CheckAfterRun(TAbacord& calc, bool storeKeyed, const double (&registersBefo
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartOffscreenApplication();
-    char directory[] = "/tmp/abacord-fuzz-macro-XXXXXX";
-    if (mkdtemp(directory) == nullptr) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    MacroDirectory = directory;
-    MacroPath = MacroDirectory + "/macro.abk";
-    std::atexit(RemoveMacro);
+    MacroFile();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WriteMacro(data, size);
+    MacroFile().Write(data, size);
     // The dialogs read their answers from the macro's own bytes, front to back.
     ByteStream input(data, size);
     {
         DialogAnswerer answerer(input);
         std::unique_ptr<TAbacordWindow> keypad = FreshKeypad();
         TAbacord* calc = &keypad->calc;
-        FileName = MacroPath;
+        FileName = MacroFile().Path();
         calc->Loaded = 1;
         double registersBefore[20];
         std::memcpy(registersBefore, Reg, sizeof Reg);
