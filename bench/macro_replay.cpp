@@ -23,6 +23,7 @@
 #include <string>
 
 #include "engine/abacord.h"
+#include "shell/abacord_window.h"
 
 namespace {
 
@@ -95,9 +96,10 @@ int main(int argc, char** argv) {
     QObject::connect(&closer, &QTimer::timeout, &CloseAnyModal);
     closer.start(10);
 
-    TAbacord calc;
-    if (!calc.Create()) return 1;
-    calc.Show();
+    TAbacordWindow keypad;
+    if (!keypad.Create()) return 1;
+    keypad.Show();
+    TAbacord& calc = keypad.calc;
     LetTheWindowSettle();
     const int modalsBeforeRun = ClosedModals;
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/abacord.h"
+#include "shell/abacord_window.h"
 #include "shell/platform/services.h"
 
 namespace {
@@ -21,12 +22,12 @@ constexpr char SqrtKey = static_cast<char>(207);  // a picture key: it flashes
 constexpr int Repeats = 100;                      // rounds of a workload between stack resets
 
 TAbacord& Calculator() {
-    static TAbacord* calc = [] {
-        auto* c = new TAbacord;
-        c->Create();
-        return c;
+    static TAbacordWindow* keypad = [] {
+        auto* k = new TAbacordWindow;
+        k->Create();
+        return k;
     }();
-    return *calc;
+    return keypad->calc;
 }
 
 std::string Repeated(const std::string& round) {

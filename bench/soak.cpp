@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/abacord.h"
+#include "shell/abacord_window.h"
 #include "shell/platform/services.h"
 
 namespace {
@@ -98,11 +99,6 @@ bool WriteChunk(const std::string& path, std::mt19937& random,
     return static_cast<bool>(out);
 }
 
-bool InRange() {
-    return stack.X <= static_cast<long double>(1e100) &&
-           stack.X >= -static_cast<long double>(1e100);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,8 +118,9 @@ int main(int argc, char** argv) {
 
     MessageCloser closer;
     app.installEventFilter(&closer);
-    TAbacord calc;
-    if (!calc.Create()) return 1;
+    TAbacordWindow keypad;
+    if (!keypad.Create()) return 1;
+    TAbacord& calc = keypad.calc;
     std::mt19937 random(seed);
     const std::vector<std::string> keys = Keystrokes();
 
@@ -142,10 +139,10 @@ int main(int argc, char** argv) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - chunkStart).count();
         const bool terminated = std::memchr(calc.Number, '\0', sizeof calc.Number) != nullptr;
-        sound = sound && terminated && InRange() && calc.shf == 0;
+        sound = sound && terminated && InRange(stack.X) && calc.shf == 0;
         std::printf("soak: after %d M keys: VmRSS %ld KiB, %.2f s, %ld message boxes, X %.6Lg%s\n",
                     chunk, ResidentKiB(), seconds, closer.closed, stack.X,
-                    terminated && InRange() ? "" : " BROKEN");
+                    terminated && InRange(stack.X) ? "" : " BROKEN");
     }
     const double total =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,7 +1,7 @@
 # Builds the program alone after its generated icons are gone (as scripts/run leaves a build),
 # installs the build into a fresh prefix, checks that every file a desktop looks for is where
 # it looks, and starts the installed program headless for a moment: it must still be running
-# when it is stopped.
+# when it is stopped. The installed batch tool must run a macro from standard input.
 #
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;... -DICON_DIR=...
 #       -P check_install.cmake
@@ -22,10 +22,12 @@ endif()
 
 set(expected
     bin/abacord
+    bin/abacord-batch
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/abacord/ABACORD.HLP
     share/man/man1/abacord.1
+    share/man/man1/abacord-batch.1
     share/doc/abacord/copyright)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
@@ -44,4 +46,10 @@ endif()
 execute_process(COMMAND timeout 3 ${PREFIX}/bin/abacord RESULT_VARIABLE result)
 if(NOT result EQUAL 124)
     message(FATAL_ERROR "the installed program ended by itself (${result}) instead of running")
+endif()
+
+execute_process(COMMAND printf "2\\n3+" COMMAND ${PREFIX}/bin/abacord-batch -
+    RESULT_VARIABLE result OUTPUT_VARIABLE shown ERROR_VARIABLE messages)
+if(NOT result EQUAL 0 OR NOT shown STREQUAL "5.0000\n")
+    message(FATAL_ERROR "the installed abacord-batch gave '${shown}' and '${messages}' (${result})")
 endif()

@@ -1,9 +1,7 @@
 #include "dialogs/eex_dialog.h"
 
-#include <cmath>
 #include <cstdlib>
 
-#include "engine/abacord.h"
 #include "shell/platform/services.h"
 
 namespace {
@@ -12,7 +10,8 @@ constexpr int ExponentField = 280;
 
 }  // namespace
 
-TGetEEXDialog::TGetEEXDialog(TDialog* parent, const char* name) : TDialog(parent, name) {}
+TGetEEXDialog::TGetEEXDialog(TDialog* parent, const char* name, int16_t& accepted)
+    : TDialog(parent, name), accepted_(accepted) {}
 
 bool TGetEEXDialog::CanClose() {
     GetDlgItemText(HWindow, ExponentField, eek, sizeof eek);
@@ -24,6 +23,6 @@ bool TGetEEXDialog::CanClose() {
         return false;
     }
     EEX = static_cast<int16_t>(n);
-    stack.X = stack.X * static_cast<long double>(std::pow(10.0, static_cast<double>(EEX)));
+    accepted_ = EEX;
     return true;
 }

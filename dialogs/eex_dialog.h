@@ -1,5 +1,6 @@
 #pragma once
-// The exponent dialog: on OK, X is multiplied by ten to the power typed, from -99 to 99.
+// The exponent dialog: OK accepts a power of ten from -99 to 99 (0 has no effect), which the
+// calculator then multiplies X by.
 
 #include <cstdint>
 
@@ -7,10 +8,14 @@
 
 class TGetEEXDialog : public TDialog {
   public:
-    TGetEEXDialog(TDialog* parent, const char* name);
+    // accepted receives the exponent when OK closes the dialog.
+    TGetEEXDialog(TDialog* parent, const char* name, int16_t& accepted);
 
     bool CanClose() override;
 
     int16_t EEX = 0;
     char eek[4] = "";  // the field's first three characters
+
+  private:
+    int16_t& accepted_;
 };

@@ -11,7 +11,8 @@ constexpr int DigitsField = 357;
 
 }  // namespace
 
-TPrefDialog::TPrefDialog(TDialog* parent, const char* name) : TDialog(parent, name) {
+TPrefDialog::TPrefDialog(TDialog* parent, const char* name, Preferences& choice)
+    : TDialog(parent, name), choice_(choice) {
     OKToClose = 0;
     DisplayOK = 0;
     digsfull = 0;
@@ -53,11 +54,11 @@ void TPrefDialog::Digs(TMessage&) {
 
 bool TPrefDialog::CanClose() {
     if (OKToClose != 0 && digsfull != 0 && DisplayOK != 0) {
-        Mode = TempMode;
-        std::strcpy(ModeString, TempModeString);
-        std::strcpy(DispString, TempDispString);
-        DisplayMode = TempDisplayMode;
-        FIX = static_cast<int16_t>(fix[0] - '0');
+        choice_.mode = TempMode;
+        std::strcpy(choice_.modeString, TempModeString);
+        std::strcpy(choice_.dispString, TempDispString);
+        choice_.displayMode = TempDisplayMode;
+        choice_.digits = static_cast<int16_t>(fix[0] - '0');
         return true;
     }
     MessageBox(HWindow, "Please fill in all fields. (Cancel to exit)", CantLeaveYet,

@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
-#include "engine/abacord.h"
+#include "engine/panel.h"
 #include "shell/platform/classlib.h"
 
 class TPrefDialog : public TDialog {
   public:
-    TPrefDialog(TDialog* parent, const char* name);
+    // choice receives every field when OK closes the dialog.
+    TPrefDialog(TDialog* parent, const char* name, Preferences& choice);
 
     bool CanClose() override;
     bool Respond(ResponseKind kind, unsigned id, TMessage& msg) override;
@@ -31,6 +32,7 @@ class TPrefDialog : public TDialog {
     int16_t digsfull;
 
   private:
+    Preferences& choice_;
     void ChooseMode(TMode mode, const char* text);
     void ChooseDisplay(TDisplayMode mode, const char* text);
 };

@@ -1,10 +1,7 @@
 #include "dialogs/rcl_dialog.h"
 
-#include "dialogs/messages.h"
-#include "engine/abacord.h"
-#include "shell/platform/services.h"
-
-TRclDialog::TRclDialog(TDialog* parent, const char* name) : TRegisterDialog(parent, name, 270) {
+TRclDialog::TRclDialog(TDialog* parent, const char* name, int& chosen)
+    : TRegisterDialog(parent, name, 270, chosen) {
     for (int16_t& flag : Recalled) flag = 0;
 }
 
@@ -14,13 +11,5 @@ void TRclDialog::Choose(int n) {
 }
 
 bool TRclDialog::CanClose() {
-    for (int i = 0; i < 20; ++i) {
-        if (Recalled[i] != 0) {
-            stack.X = Reg[i];
-            return true;
-        }
-    }
-    // The same words as the Store dialog's, storing and all.
-    MessageBox(HWindow, PickARegister, CantLeaveYet, MB_OK | MB_ICONSTOP);
-    return false;
+    return HandBackChoice(Recalled);
 }

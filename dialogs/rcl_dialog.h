@@ -1,5 +1,5 @@
 #pragma once
-// The Recall dialog: the register the user picks goes into X, once OK is chosen.
+// The Recall dialog: the register the user picks for X, handed back once OK is chosen.
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 
 class TRclDialog : public TRegisterDialog {
   public:
-    TRclDialog(TDialog* parent, const char* name);
+    TRclDialog(TDialog* parent, const char* name, int& chosen);
 
     bool CanClose() override;
 

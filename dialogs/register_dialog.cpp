@@ -1,5 +1,8 @@
 #include "dialogs/register_dialog.h"
 
+#include "dialogs/messages.h"
+#include "shell/platform/services.h"
+
 namespace {
 
 using R = Response<TRegisterDialog>;
@@ -21,8 +24,20 @@ constexpr R RegisterResponses[] = {
 
 }  // namespace
 
-TRegisterDialog::TRegisterDialog(TDialog* parent, const char* name, int firstId)
-    : TDialog(parent, name), firstId_(firstId) {}
+TRegisterDialog::TRegisterDialog(TDialog* parent, const char* name, int firstId, int& chosen)
+    : TDialog(parent, name), firstId_(firstId), chosen_(chosen) {}
+
+bool TRegisterDialog::HandBackChoice(const int16_t (&flags)[20]) {
+    for (int i = 0; i < 20; ++i) {
+        if (flags[i] != 0) {
+            chosen_ = i;
+            return true;
+        }
+    }
+    // Both dialogs say it with the Store dialog's words, storing and all.
+    MessageBox(HWindow, PickARegister, CantLeaveYet, MB_OK | MB_ICONSTOP);
+    return false;
+}
 
 bool TRegisterDialog::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     const unsigned first = static_cast<unsigned>(firstId_);

@@ -1,13 +1,16 @@
 #pragma once
 // What the Store and Recall dialogs share: twenty radio buttons, one a register, whose
 // handlers Sto00 to Sto19 choose that register. The button of register n has the id
-// firstId + n.
+// firstId + n. OK hands the register chosen back to the calculator, which stores or recalls.
+
+#include <cstdint>
 
 #include "shell/platform/classlib.h"
 
 class TRegisterDialog : public TDialog {
   public:
-    TRegisterDialog(TDialog* parent, const char* name, int firstId);
+    // chosen receives the register when OK closes the dialog.
+    TRegisterDialog(TDialog* parent, const char* name, int firstId, int& chosen);
 
     bool Respond(ResponseKind kind, unsigned id, TMessage& msg) override;
 
@@ -35,7 +38,11 @@ class TRegisterDialog : public TDialog {
   protected:
     // Register n is now the one chosen.
     virtual void Choose(int n) = 0;
+    // OK with these flags: the lowest register flagged is handed back and true returned; with
+    // none flagged the user is asked to pick one, and false keeps the dialog open.
+    bool HandBackChoice(const int16_t (&flags)[20]);
 
   private:
     int firstId_;
+    int& chosen_;
 };

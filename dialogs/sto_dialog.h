@@ -1,5 +1,5 @@
 #pragma once
-// The Store dialog: X goes into the register the user picks, once OK is chosen.
+// The Store dialog: the register the user picks for X, handed back once OK is chosen.
 
 #include <cstdint>
 
@@ -7,11 +7,10 @@
 
 class TSTODialog : public TRegisterDialog {
   public:
-    TSTODialog(TDialog* parent, const char* name);
+    TSTODialog(TDialog* parent, const char* name, int& chosen);
 
     bool CanClose() override;
 
-    double TempReg[20];
     int16_t Stored[20];
 
   protected:

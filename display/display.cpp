@@ -7,7 +7,6 @@
 
 #include "engine/abacord.h"
 #include "engine/c_locale.h"
-#include "shell/platform/services.h"
 
 namespace {
 
@@ -125,10 +124,9 @@ void TAbacord::SetDisplay(double R) {
 }
 
 void TAbacord::UpdateDisplay() {
-    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, Number);
+    panel.ShowDisplay(Number);
 }
 
 void TAbacord::StringDisplay() {
-    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY))
-        SetWindowText(display, StringToShow.c_str());
+    panel.ShowDisplay(StringToShow);
 }

@@ -1,7 +1,7 @@
 // Angle and time conversions: H.MS notation to and from decimal hours (or degrees), and
 // degrees to and from radians. The working values are extended; floor sees the value
-// rounded to double, as the library function takes it. The H.MS results are doubles from
-// their first partial sum on, so the seconds are added to the rounded whole and minutes.
+// rounded to double, as the library function takes it. Only the result is rounded to double,
+// so it is the double that typing its figure gives (0.0287 hours H.MS is the 0.0575 typed).
 
 #include <cmath>
 
@@ -23,10 +23,11 @@ long double WholePart(long double value) {
 }
 
 // A negative value is converted as its magnitude and given its sign back, so that -1.30
-// reads as minus one hour thirty and both directions stay inverse to each other.
+// reads as minus one hour thirty and both directions stay inverse to each other. Minus zero
+// is no negative value: it converts to zero.
 template <typename Positive>
 double SignSymmetric(double Opie, Positive positive) {
-    return std::signbit(Opie) ? -positive(-Opie) : positive(Opie);
+    return Opie < 0 ? -positive(-Opie) : positive(Opie);
 }
 
 double PositiveHMSToHour(double Opie) {
@@ -35,9 +36,8 @@ double PositiveHMSToHour(double Opie) {
     const long double temp = Opiesrem * 100;
     const long double Opiesmins = WholePart(temp);
     const long double Opiessecs = (temp - Opiesmins) * 100;
-    double Hour = static_cast<double>(Opiesmins / 60 + Opiesint);
-    Hour = static_cast<double>(Hour + Opiessecs / 3600);
-    return Hour;
+    const long double Hour = (Opiesmins / 60 + Opiesint) + Opiessecs / 3600;
+    return static_cast<double>(Hour);
 }
 
 double PositiveHourToHMS(double Opie) {
@@ -47,9 +47,8 @@ double PositiveHourToHMS(double Opie) {
     const long double minutes = temp * SixTenths / 100;
     const long double Opiesmins = WholePart(minutes);
     const long double Opiessecs = (minutes - Opiesmins) * 60;
-    double convert = static_cast<double>(Opiesmins / 100 + Opiesint);
-    convert = static_cast<double>(convert + Opiessecs / 10000);
-    return convert;
+    const long double convert = (Opiesmins / 100 + Opiesint) + Opiessecs / 10000;
+    return static_cast<double>(convert);
 }
 
 }  // namespace

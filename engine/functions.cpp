@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/abacord.h"
-#include "shell/platform/services.h"
+#include "engine/keys.h"
 
 namespace {
 
@@ -16,11 +16,6 @@ constexpr long double ExpLimit = static_cast<long double>(227.95592);
 constexpr long double PowerLimit = 99;
 constexpr long double FactorialLimit = 69;
 constexpr long double WholeTolerance = static_cast<long double>(-1e-07);
-
-constexpr unsigned char SinKey = 208;
-constexpr unsigned char CosKey = 35;
-constexpr unsigned char TanKey = 34;
-constexpr unsigned char LogKey = 36;
 
 constexpr const char* TrigCaption = "Trig Error";
 constexpr const char* HyperbolicInverseText = "Inverse not supported for hyperbolic functions.";
@@ -35,24 +30,24 @@ constexpr const char* SqrtCaption = "ERROR";
 
 double Circular(unsigned char Key, double a) {
     switch (Key) {
-        case SinKey: return std::sin(a);
-        case CosKey: return std::cos(a);
+        case KeyCode::Sin: return std::sin(a);
+        case KeyCode::Cos: return std::cos(a);
         default: return std::tan(a);
     }
 }
 
 double Hyperbolic(unsigned char Key, double a) {
     switch (Key) {
-        case SinKey: return std::sinh(a);
-        case CosKey: return std::cosh(a);
+        case KeyCode::Sin: return std::sinh(a);
+        case KeyCode::Cos: return std::cosh(a);
         default: return std::tanh(a);
     }
 }
 
 double Inverse(unsigned char Key, double x) {
     switch (Key) {
-        case SinKey: return std::asin(x);
-        case CosKey: return std::acos(x);
+        case KeyCode::Sin: return std::asin(x);
+        case KeyCode::Cos: return std::acos(x);
         default: return std::atan(x);
     }
 }
@@ -84,7 +79,7 @@ double RadiansToAngle(TAbacord& calc, double r) {
 }  // namespace
 
 void TAbacord::Trig(unsigned char Key) {
-    ShowIndicator(397, " ");
+    panel.ShowIndicator(Indicator::Hyperbolic, " ");
     TakeEntry();
     PushEntry();
     if (shf == 0) {
@@ -96,12 +91,12 @@ void TAbacord::Trig(unsigned char Key) {
     }
     // A pending entry stays open after either message; HYP goes off, as its blanked label says.
     if (hyp != 0) {
-        MessageBox(HWindow, HyperbolicInverseText, TrigCaption, MB_OK | MB_ICONSTOP);
+        panel.ShowMessage(TrigCaption, HyperbolicInverseText, MessageIcon::Stop);
         hyp = 0;
         return;
     }
-    if (Key != TanKey && !(stack.X > -InverseLimit && stack.X < InverseLimit)) {
-        MessageBox(HWindow, InverseRangeText, TrigCaption, MB_OK | MB_ICONSTOP);
+    if (Key != KeyCode::Tan && !(stack.X > -InverseLimit && stack.X < InverseLimit)) {
+        panel.ShowMessage(TrigCaption, InverseRangeText, MessageIcon::Stop);
         return;
     }
     stack.X = RadiansToAngle(*this, Inverse(Key, static_cast<double>(stack.X)));
@@ -111,11 +106,11 @@ void TAbacord::Trig(unsigned char Key) {
 }
 
 void TAbacord::Logarithm(unsigned char Key) {
-    const bool common = Key == LogKey;
+    const bool common = Key == KeyCode::Log;
     TakeEntry();
     if (shf == 0 && stack.X <= 0) {
-        MessageBox(HWindow, LogarithmText, common ? Log10Caption : LnCaption,
-                   MB_OK | MB_ICONEXCLAMATION);
+        panel.ShowMessage(common ? Log10Caption : LnCaption, LogarithmText,
+                          MessageIcon::Exclamation);
         LastKey = ON;
         return;
     }
@@ -187,7 +182,7 @@ void TAbacord::FactorialKey() {
         stackUp();
     }
     if (std::floor(static_cast<double>(stack.X)) - stack.X < WholeTolerance) {
-        MessageBox(HWindow, FactorialText, FactorialCaption, MB_OK | MB_ICONSTOP);
+        panel.ShowMessage(FactorialCaption, FactorialText, MessageIcon::Stop);
         Error();
         return;
     }
@@ -229,7 +224,7 @@ void TAbacord::RadianKey() {
 void TAbacord::Sqrt() {
     TakeEntry();
     if (stack.X < 0 && shf == 0) {
-        MessageBox(HWindow, SqrtText, SqrtCaption, MB_OK | MB_ICONEXCLAMATION);
+        panel.ShowMessage(SqrtCaption, SqrtText, MessageIcon::Exclamation);
         LastKey = ON;
         return;
     }

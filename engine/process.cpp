@@ -6,14 +6,12 @@
 
 #include "engine/abacord.h"
 #include "engine/c_locale.h"
-#include "shell/platform/services.h"
+#include "engine/keys.h"
 
 namespace {
 
-constexpr long double RangeLimit = static_cast<long double>(1e100);
-
 bool IsDigitOrPoint(unsigned char Key) {
-    return Key == '.' || (Key >= '0' && Key <= '9');
+    return Key == KeyCode::Point || (Key >= KeyCode::Zero && Key <= KeyCode::Nine);
 }
 
 }  // namespace
@@ -25,59 +23,45 @@ void TAbacord::Process(unsigned char Key) {
         return;
     }
     switch (Key) {
-        case 8: Backspace(); break;
-        case 13:
-            FlashBitmapKey(EntR, 36, 102, entdn, entup);
-            Ent();
-            break;
-        case 33: Logarithm(Key); break;  // ln
-        case 34: Trig(Key); break;       // tan
-        case 35: Trig(Key); break;       // cos
-        case 36: Logarithm(Key); break;  // log
-        case 37: Reciprocal(); break;
-        case 39: ChangeSign(); break;
-        case 40:
-            FlashBitmapKey(RollR, 36, 24, rolldndn, rolldnup);
-            Roll();
-            break;
-        case 42:
-        case 43:
-        case 45:
-        case 47: Arithmetic(Key); break;
-        case 65: AboutKey(); break;
-        case 69: EexKey(); break;
-        case 80: PreferencesKey(); break;
-        case 82: RecallKey(); break;
-        case 83: StoreKey(); break;
-        case 92: RunFile(); break;
-        case 93: LoadFile(); break;
-        case 150: PercentKey(); break;
-        case 151: FactorialKey(); break;
-        case 154: Shift(); break;
-        case 158: ExchangeKey(); break;
-        case 203: HourKey(); break;
-        case 207:
-            FlashBitmapKey(SqrR, 36, 24, sqrdn, sqrup);
-            Sqrt();
-            break;
-        case 208: Trig(Key); break;  // sin
-        case 209:
-            FlashBitmapKey(SigR, 48, 30, sigpdn, sigpup);
-            SigP();
-            break;
-        case 210:
-            FlashBitmapKey(SigmR, 48, 30, sigmdn, sigmup);
-            SigM();
-            break;
-        case 215: RadianKey(); break;
-        case 245:
+        case KeyCode::Backspace: Backspace(); break;
+        case KeyCode::Enter: FlashThen(Key, &TAbacord::Ent); break;
+        case KeyCode::Ln: Logarithm(Key); break;
+        case KeyCode::Tan: Trig(Key); break;
+        case KeyCode::Cos: Trig(Key); break;
+        case KeyCode::Log: Logarithm(Key); break;
+        case KeyCode::Reciprocal: Reciprocal(); break;
+        case KeyCode::ChangeSign: ChangeSign(); break;
+        case KeyCode::RollDown: FlashThen(Key, &TAbacord::Roll); break;
+        case KeyCode::Multiply:
+        case KeyCode::Add:
+        case KeyCode::Subtract:
+        case KeyCode::Divide: Arithmetic(Key); break;
+        case KeyCode::About: AboutKey(); break;
+        case KeyCode::Eex: EexKey(); break;
+        case KeyCode::Preferences: PreferencesKey(); break;
+        case KeyCode::Recall: RecallKey(); break;
+        case KeyCode::Store: StoreKey(); break;
+        case KeyCode::Run: RunFile(); break;
+        case KeyCode::Load: LoadFile(); break;
+        case KeyCode::Percent: PercentKey(); break;
+        case KeyCode::Factorial: FactorialKey(); break;
+        case KeyCode::Shift: Shift(); break;
+        case KeyCode::Exchange: ExchangeKey(); break;
+        case KeyCode::ToHours: HourKey(); break;
+        case KeyCode::SquareRoot: FlashThen(Key, &TAbacord::Sqrt); break;
+        case KeyCode::Sin: Trig(Key); break;
+        case KeyCode::SigmaPlus: FlashThen(Key, &TAbacord::SigP); break;
+        case KeyCode::SigmaMinus: FlashThen(Key, &TAbacord::SigM); break;
+        case KeyCode::ToRadians: RadianKey(); break;
+        case KeyCode::Clear:
             Clear();
             // A number being typed stays as typed: X shown over it would become the entry.
             if (LastKey == ON) SetDisplay(static_cast<double>(stack.X));
             break;
-        case 246:
+        case KeyCode::Clx:
             stack.X = 0;
             SetDisplay(static_cast<double>(stack.X));
+            LastKey = ON;  // a number being typed is dropped: the next digit starts afresh
             break;
         default: break;  // no operation: only the closing steps
     }
@@ -85,10 +69,15 @@ void TAbacord::Process(unsigned char Key) {
 }
 
 void TAbacord::ClosingSteps(unsigned char Key) {
-    if (shf != 0 && Key != 154) Shift();
-    // An unordered comparison (X not a number) counts as out of range.
-    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) Error();
+    if (shf != 0 && Key != KeyCode::Shift) Shift();
+    if (!InRange(stack.X)) Error();
     UpdateDisplay();
+}
+
+// A picture key typed or read from a macro shows its press before its operation runs.
+void TAbacord::FlashThen(unsigned char Key, void (TAbacord::*operation)()) {
+    panel.FlashPictureKey(Key);
+    (this->*operation)();
 }
 
 void TAbacord::TakeEntry() {
@@ -156,7 +145,7 @@ void TAbacord::ChangeSign() {
 
 void TAbacord::Arithmetic(unsigned char Key) {
     TakeEntry();
-    if (Key == '/' && (stack.X == 0 || std::isnan(stack.X))) {
+    if (Key == KeyCode::Divide && (stack.X == 0 || std::isnan(stack.X))) {
         Error();
         LastKey = ON;
         IsOperator = 0;
@@ -164,10 +153,10 @@ void TAbacord::Arithmetic(unsigned char Key) {
     }
     PushEntry();
     switch (Key) {
-        case '+': stack.X = stack.Z + stack.X; break;
-        case '-': stack.X = stack.Z - stack.X; break;
-        case '*': stack.X = stack.Z * stack.X; break;
-        case '/': stack.X = stack.Z / stack.X; break;
+        case KeyCode::Add: stack.X = stack.Z + stack.X; break;
+        case KeyCode::Subtract: stack.X = stack.Z - stack.X; break;
+        case KeyCode::Multiply: stack.X = stack.Z * stack.X; break;
+        case KeyCode::Divide: stack.X = stack.Z / stack.X; break;
         default: break;
     }
     TwoOperandFinish();
@@ -176,17 +165,17 @@ void TAbacord::Arithmetic(unsigned char Key) {
 void TAbacord::Shift() {
     if (shf != 0) {
         shf = 0;
-        ShowIndicator(360, " ");
+        panel.ShowIndicator(Indicator::Shift, " ");
     } else {
         shf = 1;
-        ShowIndicator(360, "SHIFT");
+        panel.ShowIndicator(Indicator::Shift, "SHIFT");
     }
 }
 
 void TAbacord::ExchangeKey() {
     if (shf != 0) {  // SHIFT x<>y arms HYP
         hyp = 1;
-        ShowIndicator(397, "HYP");
+        panel.ShowIndicator(Indicator::Hyperbolic, "HYP");
         return;
     }
     TakeEntry();
@@ -195,8 +184,4 @@ void TAbacord::ExchangeKey() {
     stack.X = stack.Z;
     stack.Z = kept;
     OneOperandFinish();
-}
-
-void TAbacord::ShowIndicator(int id, const char* text) {
-    if (HWND control = GetDlgItem(HWindow, id)) SetWindowText(control, text);
 }

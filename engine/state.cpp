@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "engine/abacord.h"
-#include "shell/platform/gdi.h"
 
 int16_t FIX;
 std::string FileName;
@@ -20,11 +19,18 @@ static_assert(static_cast<double>(DoublePi) == 3.141592653589793, "the double va
 static_assert(DoublePi == static_cast<long double>(3.141592653589793), "held exactly");
 const long double PI = DoublePi;
 
-TAbacord::TAbacord() : TDialog(nullptr, "Calc") {
+void ResetCalculatorGlobals() {
+    stack = Tstack{};
+    ModeString[0] = '\0';
+    DispString[0] = '\0';
+    HoldDisplayMode = ISFIXED;
+    StringToShow.clear();
+}
+
+TAbacord::TAbacord(Panel& panel) : panel(panel) {
     FileName = "No file loaded.";
     DisplayMode = ISFIXED;
     FIX = 4;
-    Brush = CreateSolidBrush(RGB(0, 0, 255));
     Clear();
     Loaded = 0;
     for (double& r : Reg) r = 0;
@@ -35,10 +41,6 @@ TAbacord::TAbacord() : TDialog(nullptr, "Calc") {
     IsOperator = 0;
     SetDisplay(static_cast<double>(stack.X));
     UpdateDisplay();
-}
-
-TAbacord::~TAbacord() {
-    DeleteObject(Brush);
 }
 
 void TAbacord::stackUp() {

@@ -1,13 +1,11 @@
 // Clipboard exchange: the display text goes out as plain text, a number comes back in.
 
-#include "shell/platform/clipboard.h"
-
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/abacord.h"
 #include "engine/c_locale.h"
-#include "shell/platform/services.h"
 
 namespace {
 
@@ -18,8 +16,6 @@ constexpr char NotNumeric[] = "Data in Clipboard is not numeric.";
 
 // The largest clipboard text a paste takes, its terminator included.
 constexpr size_t MostPasted = 32;
-
-constexpr long double RangeLimit = static_cast<long double>(1e100);
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -57,54 +53,25 @@ double LeadingNumber(const char* text) {
     return DecimalTextToDouble(std::string(text, end).c_str());
 }
 
-// Copies the clipboard's text into work (MostPasted + 1 bytes); the refusal's text, or
-// nullptr. The clipboard must be open.
-const char* CopyClipboardText(char* work) {
-    if (!IsClipboardFormatAvailable(CF_TEXT)) return NoText;
-    HGLOBAL block = GetClipboardData(CF_TEXT);
-    const char* text = static_cast<const char*>(GlobalLock(block));
-    if (text == nullptr) return NoText;
-    const size_t size = GlobalSize(block);
-    if (size > MostPasted) {
-        GlobalUnlock(block);
-        return TooMuch;
-    }
-    std::memcpy(work, text, size);
-    work[size] = '\0';
-    GlobalUnlock(block);
+// Copies the clipboard's text and its terminator into work (MostPasted + 1 bytes); the
+// refusal's text, or nullptr.
+const char* CopyClipboardText(const std::optional<std::string>& text, char* work) {
+    if (!text) return NoText;
+    const size_t size = text->size() + 1;
+    if (size > MostPasted) return TooMuch;
+    std::memcpy(work, text->c_str(), size);
     return nullptr;
 }
 
 }  // namespace
 
-void TAbacord::CMCut(TMessage&) {
-    // The whole entry buffer: it holds any display text with its terminator.
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof Number);
-    char* text = static_cast<char*>(GlobalLock(block));
-    if (text == nullptr) {
-        GlobalFree(block);
-        return;
-    }
-    lstrcpy(text, Number);
-    GlobalUnlock(block);
-    if (!OpenClipboard(HWindow)) {
-        GlobalFree(block);
-        return;
-    }
-    EmptyClipboard();
-    if (SetClipboardData(CF_TEXT, block) == nullptr) GlobalFree(block);
-    CloseClipboard();
+void TAbacord::CMCut() {
+    panel.PutClipboardText(Number);
 }
 
-void TAbacord::CMPaste(TMessage&) {
-    // A clipboard another window holds open has nothing to give either.
-    if (!OpenClipboard(HWindow)) {
-        MessageBox(HWindow, NoText, ClipboardCaption, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
+void TAbacord::CMPaste() {
     char work[MostPasted + 1];
-    const char* refusal = CopyClipboardText(work);
-    CloseClipboard();
+    const char* refusal = CopyClipboardText(panel.TakeClipboardText(), work);
 
     // The entry takes 15 characters, as from the keyboard; blanks before the number do not
     // use them up. The value checked is the value pushed.
@@ -116,7 +83,7 @@ void TAbacord::CMPaste(TMessage&) {
         if (LeadingNumber(entry) == 0) refusal = NotNumeric;
     }
     if (refusal != nullptr) {
-        MessageBox(HWindow, refusal, ClipboardCaption, MB_OK | MB_ICONEXCLAMATION);
+        panel.ShowMessage(ClipboardCaption, refusal, MessageIcon::Exclamation);
         return;
     }
 
@@ -125,7 +92,7 @@ void TAbacord::CMPaste(TMessage&) {
     stack.X = LeadingNumber(Number);
     SetDisplay(static_cast<double>(stack.X));
     // A paste runs no key's closing steps, so it finds an overflow itself.
-    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) Error();
+    if (!InRange(stack.X)) Error();
     UpdateDisplay();
     LastKey = ON;
 }

@@ -8,8 +8,7 @@
 #include <cstdio>
 
 #include "engine/abacord.h"
-#include "shell/platform/file_dialog.h"
-#include "shell/platform/services.h"
+#include "engine/keys.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr char MacroErrorCaption[] = "Macro Error";
 constexpr char BadData[] = "Bad data at line %" PRId64;
 
 constexpr char MacroPattern[] = "*.abk";
-constexpr char LoadTemplate[] = "1";
 
 // Lines are taken in pieces of at most this many characters, each run as a line of its own.
 constexpr int PieceLength = 79;
@@ -33,9 +31,14 @@ struct Escape {
 };
 
 constexpr Escape Escapes[] = {
-    {'!', 151}, {'+', 209}, {'-', 210}, {'C', 246}, {'H', 39},  {'R', 82},  {'S', 83}, {'X', 37},
-    {'c', 35},  {'d', 215}, {'e', 69},  {'f', 154}, {'g', 245}, {'h', 203}, {'l', 33}, {'o', 36},
-    {'p', 150}, {'q', 207}, {'r', 40},  {'s', 208}, {'t', 34},  {'x', 158},
+    {'!', KeyCode::Factorial}, {'+', KeyCode::SigmaPlus},  {'-', KeyCode::SigmaMinus},
+    {'C', KeyCode::Clx},       {'H', KeyCode::ChangeSign}, {'R', KeyCode::Recall},
+    {'S', KeyCode::Store},     {'X', KeyCode::Reciprocal}, {'c', KeyCode::Cos},
+    {'d', KeyCode::ToRadians}, {'e', KeyCode::Eex},        {'f', KeyCode::Shift},
+    {'g', KeyCode::Clear},     {'h', KeyCode::ToHours},    {'l', KeyCode::Ln},
+    {'o', KeyCode::Log},       {'p', KeyCode::Percent},    {'q', KeyCode::SquareRoot},
+    {'r', KeyCode::RollDown},  {'s', KeyCode::Sin},        {'t', KeyCode::Tan},
+    {'x', KeyCode::Exchange},
 };
 
 bool EscapedKey(char character, unsigned char& key) {
@@ -48,8 +51,8 @@ bool EscapedKey(char character, unsigned char& key) {
     return false;
 }
 
-void Complain(HWND owner, const char* text, const char* caption) {
-    MessageBox(owner, text, caption, MB_OK | MB_ICONEXCLAMATION);
+void Complain(Panel& panel, const char* text, const char* caption) {
+    panel.ShowMessage(caption, text, MessageIcon::Exclamation);
 }
 
 // Opens a macro file for reading, never creating it. Only a regular file will do: a
@@ -106,18 +109,18 @@ bool RunPiece(TAbacord& calc, const unsigned char* piece, int length) {
 
 void TAbacord::LoadFile() {
     FileName = MacroPattern;
-    if (GetModule()->ExecDialog(new TFileDialog(this, LoadTemplate, FileName)) != IDOK) return;
+    if (!panel.AskMacroFile(FileName)) return;
     if (OpenFile(FileName.c_str()) == 1) {
         Loaded = 1;
     } else {
-        Complain(HWindow, UnableToOpen, FileErrorCaption);
+        Complain(panel, UnableToOpen, FileErrorCaption);
     }
 }
 
 int TAbacord::OpenFile(const char* name) {
     FILE* file = OpenMacro(name);
     if (file == nullptr) {
-        Complain(HWindow, UnableToOpen, FileErrorCaption);
+        Complain(panel, UnableToOpen, FileErrorCaption);
         return 0;
     }
     std::fclose(file);
@@ -126,17 +129,16 @@ int TAbacord::OpenFile(const char* name) {
 
 void TAbacord::RunFile() {
     if (Loaded == 0) {
-        Complain(HWindow, NothingLoaded, RunErrorCaption);
+        Complain(panel, NothingLoaded, RunErrorCaption);
         return;
     }
     // The file stays open for the whole run, even when a key of it loads another.
     FILE* file = OpenMacro(FileName.c_str());
     if (file == nullptr) {
-        Complain(HWindow, UnableToOpen, FileErrorCaption);
+        Complain(panel, UnableToOpen, FileErrorCaption);
         return;
     }
-    // A file's picture keys are held for the count, not the pause for the user's eye.
-    const CountedPressedLookHold counted;
+    panel.MacroRunStarts();
     int64_t line = 0;  // a huge file can hold more lines than an int counts
     unsigned char piece[PieceLength];
     // The end of the file is read as one more, empty line: it presses ENTER once more.
@@ -148,15 +150,17 @@ void TAbacord::RunFile() {
             char text[64];
             std::snprintf(text, sizeof text, BadData, line);
             std::fclose(file);
-            Complain(HWindow, text, MacroErrorCaption);
+            panel.MacroRunEnds();
+            Complain(panel, text, MacroErrorCaption);
             return;
         }
         Ent();
     }
     std::fclose(file);
+    panel.MacroRunEnds();
 }
 
-void TAbacord::CMMac(TMessage&) {
+void TAbacord::CMMac() {
     StringToShow = FileName;
     StringDisplay();
 }

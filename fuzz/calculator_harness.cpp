@@ -10,6 +10,7 @@
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
+HWND keypadWindow = nullptr;
 
 // The offscreen platform warns at every message box that it cannot pass on size hints; a
 // run shows thousands. Every other message goes through.
@@ -35,19 +36,19 @@ void StartOffscreenApplication() {
     SetPressedLookHold(0);
 }
 
-std::unique_ptr<TAbacord> FreshCalculator() {
-    // The globals a program run starts with; the constructor sets the others.
-    stack = Tstack{};
-    ModeString[0] = '\0';
-    DispString[0] = '\0';
-    HoldDisplayMode = ISFIXED;
-    StringToShow.clear();
-    auto calc = std::make_unique<TAbacord>();
-    if (!calc->Create()) {
+std::unique_ptr<TAbacordWindow> FreshKeypad() {
+    ResetCalculatorGlobals();
+    auto keypad = std::make_unique<TAbacordWindow>();
+    if (!keypad->Create()) {
         std::fprintf(stderr, "the keypad window could not be built\n");
         std::abort();
     }
-    return calc;
+    keypadWindow = keypad->HWindow;
+    return keypad;
+}
+
+HWND KeypadWindow() {
+    return keypadWindow;
 }
 
 void FinishInput() {

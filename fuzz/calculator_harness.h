@@ -4,13 +4,16 @@
 
 #include <memory>
 
-#include "engine/abacord.h"
+#include "shell/abacord_window.h"
 
 // Once, from LLVMFuzzerInitialize.
 void StartOffscreenApplication();
 
 // The calculator as a program run starts it, its keypad window built but not shown.
-std::unique_ptr<TAbacord> FreshCalculator();
+std::unique_ptr<TAbacordWindow> FreshKeypad();
+
+// The window of the keypad FreshKeypad made last.
+HWND KeypadWindow();
 
 // Deletes what the input's windows left to be deleted later.
 void FinishInput();

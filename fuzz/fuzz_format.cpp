@@ -14,6 +14,7 @@
 
 #include "engine/abacord.h"
 #include "tests/display/format_reference.h"
+#include "tests/support/recording_panel.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int fix = 1 + bytes[8] % 9;
     const TDisplayMode mode = (bytes[9] & 1) != 0 ? SCIENTIFIC : ISFIXED;
 
-    static TAbacord calc;  // SetDisplay needs no window
+    static RecordingPanel panel;
+    static TAbacord calc(panel);
     FIX = static_cast<int16_t>(fix);
     DisplayMode = mode;
     calc.SetDisplay(value);

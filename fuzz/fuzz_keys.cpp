@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/c_locale.h"
+#include "engine/keys.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
@@ -14,14 +15,11 @@
 
 namespace {
 
-constexpr unsigned char ShiftKey = 154;
-constexpr unsigned char StoreKey = 83;
-constexpr int ShiftIndicator = 360;
-constexpr long double RangeLimit = static_cast<long double>(1e100);
+constexpr int ShiftIndicator = static_cast<int>(Indicator::Shift);
 
-std::string TextOf(TAbacord& calc, int id) {
+std::string TextOf(int id) {
     char text[256];
-    GetDlgItemText(calc.HWindow, id, text, sizeof text);
+    GetDlgItemText(KeypadWindow(), id, text, sizeof text);
     return text;
 }
 
@@ -52,18 +50,18 @@ void CheckAfterKey(TAbacord& calc, unsigned char key, const std::string& keys,
             Fail("the open entry is not worth what the display shows", keys, calc);
         }
     }
-    if (TextOf(calc, ID_DISPLAY) != calc.Number) {
+    if (TextOf(ID_DISPLAY) != calc.Number) {
         Fail("the display does not show the display text", keys, calc);
     }
-    if (key != ShiftKey && calc.shf != 0) Fail("SHIFT is still on", keys, calc);
-    if (TextOf(calc, ShiftIndicator) != (calc.shf != 0 ? "SHIFT" : " ")) {
+    if (key != KeyCode::Shift && calc.shf != 0) Fail("SHIFT is still on", keys, calc);
+    if (TextOf(ShiftIndicator) != (calc.shf != 0 ? "SHIFT" : " ")) {
         Fail("the SHIFT indicator disagrees with the prefix", keys, calc);
     }
     // The closing steps of every key put X back within the calculator's range.
-    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) {
+    if (!InRange(stack.X)) {
         Fail("X is beyond 1e100 or not a number", keys, calc);
     }
-    if (key != StoreKey && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
+    if (key != KeyCode::Store && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
         Fail("a storage register changed", keys, calc);
     }
     if (calc.IsOperator == 1 && calc.LastKey != ON) {
@@ -82,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteStream input(data, size);
     {
         DialogAnswerer answerer(input);
-        std::unique_ptr<TAbacord> calc = FreshCalculator();
+        std::unique_ptr<TAbacordWindow> keypad = FreshKeypad();
+        TAbacord* calc = &keypad->calc;
         std::string keys;
         while (!input.Empty()) {
             const unsigned char key = input.Next();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/c_locale.h"
+#include "engine/keys.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-constexpr unsigned char RunKey = 92;
-constexpr unsigned char StoreKey = 83;
-constexpr int ShiftIndicator = 360;
-constexpr long double RangeLimit = static_cast<long double>(1e100);
+constexpr int ShiftIndicator = static_cast<int>(Indicator::Shift);
 
 // One private file for the run, rewritten for every input, in a directory of its own.
 std::string MacroDirectory;
@@ -30,9 +28,9 @@ void RemoveMacro() {
     rmdir(MacroDirectory.c_str());
 }
 
-std::string TextOf(TAbacord& calc, int id) {
+std::string TextOf(int id) {
     char text[256];
-    GetDlgItemText(calc.HWindow, id, text, sizeof text);
+    GetDlgItemText(KeypadWindow(), id, text, sizeof text);
     return text;
 }
 
@@ -56,7 +54,7 @@ void CheckAfterRun(TAbacord& calc, bool storeKeyed, const double (&registersBefo
         Fail("the display text is not terminated within its buffer", calc);
     }
     if (calc.Number[0] == '\0') Fail("the display text is empty", calc);
-    if (TextOf(calc, ID_DISPLAY) != calc.Number) Fail("the display does not show the text", calc);
+    if (TextOf(ID_DISPLAY) != calc.Number) Fail("the display does not show the text", calc);
     // A bad escape can end the run in the middle of a typed number.
     if (calc.LastKey == OFF) {
         long double entry = 0;
@@ -65,11 +63,11 @@ void CheckAfterRun(TAbacord& calc, bool storeKeyed, const double (&registersBefo
             Fail("the open entry is not worth what the display shows", calc);
         }
     }
-    if (!(stack.X <= RangeLimit && stack.X >= -RangeLimit)) {
+    if (!InRange(stack.X)) {
         Fail("X is beyond 1e100 or not a number", calc);
     }
     if (calc.shf != 0) Fail("SHIFT is still on", calc);
-    if (TextOf(calc, ShiftIndicator) != " ") Fail("the SHIFT indicator is lit", calc);
+    if (TextOf(ShiftIndicator) != " ") Fail("the SHIFT indicator is lit", calc);
     if (!storeKeyed && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
         Fail("a storage register changed without the Store key", calc);
     }
@@ -97,13 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteStream input(data, size);
     {
         DialogAnswerer answerer(input);
-        std::unique_ptr<TAbacord> calc = FreshCalculator();
+        std::unique_ptr<TAbacordWindow> keypad = FreshKeypad();
+        TAbacord* calc = &keypad->calc;
         FileName = MacroPath;
         calc->Loaded = 1;
         double registersBefore[20];
         std::memcpy(registersBefore, Reg, sizeof Reg);
-        calc->Process(RunKey);
-        CheckAfterRun(*calc, std::memchr(data, StoreKey, size) != nullptr, registersBefore);
+        calc->Process(KeyCode::Run);
+        CheckAfterRun(*calc, std::memchr(data, KeyCode::Store, size) != nullptr, registersBefore);
     }
     FinishInput();
     return 0;

@@ -62,14 +62,14 @@ struct Snapshot {
     int lastKey;
 };
 
-std::string DisplayOf(TAbacord& calc) {
+std::string DisplayOf() {
     char text[256];
-    GetDlgItemText(calc.HWindow, ID_DISPLAY, text, sizeof text);
+    GetDlgItemText(KeypadWindow(), ID_DISPLAY, text, sizeof text);
     return text;
 }
 
 Snapshot Take(TAbacord& calc) {
-    return {stack, calc.Number, DisplayOf(calc), calc.LastKey};
+    return {stack, calc.Number, DisplayOf(), calc.LastKey};
 }
 
 bool SameLevels(const Tstack& a, const Tstack& b) {
@@ -165,7 +165,7 @@ void CheckPushed(double value, const std::vector<Message>& messages, const Snaps
         calc.SetDisplay(static_cast<double>(stack.X));
         if (shown != calc.Number) Fail("the pasted number is not shown formatted", content, calc);
     }
-    if (DisplayOf(calc) != shown) Fail("the display does not show the text", content, calc);
+    if (DisplayOf() != shown) Fail("the display does not show the text", content, calc);
 }
 
 }  // namespace
@@ -183,7 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int keyCount = input.Next() % 8;
     {
         MessageRecorder recorder;
-        std::unique_ptr<TAbacord> calc = FreshCalculator();
+        std::unique_ptr<TAbacordWindow> keypad = FreshKeypad();
+        TAbacord* calc = &keypad->calc;
         for (int i = 0; i < keyCount; ++i) calc->Process(Keys[input.Next() % sizeof Keys]);
         const size_t used = std::min<size_t>(size, 2 + keyCount);
         const QByteArray content(reinterpret_cast<const char*>(data) + used,
@@ -193,8 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const char* refusal = ExpectedRefusal(value);
         const Snapshot before = Take(*calc);
         recorder.messages.clear();
-        TMessage message{};
-        calc->CMPaste(message);
+        calc->CMPaste();
         if (refusal != nullptr) {
             CheckRefused(refusal, recorder.messages, before, *calc, content);
         } else {

@@ -64,6 +64,14 @@ constexpr AcceleratorEntry CalcEntries[] = {
     {VK_RIGHT, Key, 39},
     {VK_DOWN, Key, 40},
     {VK_SHIFT, Key | FSHIFT, 154},
+    // Additions: the operators and the point typed on the main keyboard, for keyboards
+    // without a keypad. With Shift held to type them, the Shift key arms SHIFT first and the
+    // operator's own closing steps cancel it.
+    {'+', Char, 43},
+    {'-', Char, 45},
+    {'*', Char, 42},
+    {'/', Char, 47},
+    {'.', Char, 46},
 };
 
 }  // namespace

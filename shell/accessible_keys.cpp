@@ -1,33 +1,27 @@
 #include "shell/accessible_keys.h"
 
-#include "engine/abacord.h"
+#include "shell/abacord_window.h"
+#include "shell/bitmap_keys.h"
 #include "shell/platform/accessibility.h"
 #include "shell/platform/services.h"
 
-void RegisterAccessibleKeys(TAbacord& calc) {
-    struct PictureKey {
-        const char* name;
-        const char* keyName;
-        const RECT& rect;
-    };
-    const PictureKey pictureKeys[] = {
-        {"Square root", "Insert", calc.SqrR}, {"ENTER", "Enter", calc.EntR},
-        {"Roll down", "Down", calc.RollR},    {"Sigma plus", "F12", calc.SigR},
-        {"Sigma minus", "F11", calc.SigmR},
-    };
-    for (const PictureKey& key : pictureKeys) {
-        AddAccessibleArea(calc.HWindow, key.name, key.keyName, key.rect);
+void RegisterAccessibleKeys(TAbacordWindow& window) {
+    for (const BitmapKey& key : BitmapKeys) {
+        AddAccessibleArea(window.HWindow, key.accessibleName, key.keyboardKey, window.*key.rect);
     }
 
     struct Readout {
         int id;
-        const char* name;
+        const char* description;
     };
     constexpr Readout readouts[] = {
-        {ID_DISPLAY, "Display"}, {350, "Angle mode"}, {398, "Display format"},
-        {397, "Hyperbolic"},     {360, "Shift"},
+        {ID_DISPLAY, "Display"},
+        {static_cast<int>(Indicator::AngleMode), "Angle mode"},
+        {static_cast<int>(Indicator::DisplayFormat), "Display format"},
+        {static_cast<int>(Indicator::Hyperbolic), "Hyperbolic"},
+        {static_cast<int>(Indicator::Shift), "Shift"},
     };
     for (const Readout& readout : readouts) {
-        SetAccessibleName(GetDlgItem(calc.HWindow, readout.id), readout.name);
+        SetAccessibleDescription(GetDlgItem(window.HWindow, readout.id), readout.description);
     }
 }

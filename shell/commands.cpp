@@ -1,27 +1,33 @@
 // Routing of clicks, accelerators and menu commands, and help.
 
-#include "engine/abacord.h"
-#include "shell/platform/services.h"
+#include "shell/abacord_window.h"
 
-void TAbacord::DefCommandProc(TMessage& msg) {
-    if (msg.WParam < 256) {
+namespace {
+
+// Below this, a command or control id is a key code.
+constexpr uintptr_t KeyCodes = 256;
+
+}  // namespace
+
+void TAbacordWindow::DefCommandProc(TMessage& msg) {
+    if (msg.WParam < KeyCodes) {
         Push(static_cast<unsigned char>(msg.WParam));
-        Process(static_cast<unsigned char>(msg.WParam));
+        calc.Process(static_cast<unsigned char>(msg.WParam));
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
 }
 
-void TAbacord::DefChildProc(TMessage& msg) {
-    if (msg.WParam < 256 && msg.LP.Hi == BN_CLICKED) {
-        Process(static_cast<unsigned char>(msg.WParam));
+void TAbacordWindow::DefChildProc(TMessage& msg) {
+    if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
+        calc.Process(static_cast<unsigned char>(msg.WParam));
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
 }
 
 // A key from the keyboard shows the press of its button, which a click draws by itself.
-void TAbacord::Push(unsigned char Key) {
+void TAbacordWindow::Push(unsigned char Key) {
     HWND Button = GetDlgItem(HWindow, Key);
     if (Button == nullptr) return;
     SendMessage(Button, BM_SETSTATE, 1, 0);
@@ -29,47 +35,53 @@ void TAbacord::Push(unsigned char Key) {
     SendMessage(Button, BM_SETSTATE, 0, 0);
 }
 
-void TAbacord::CMHelpIndex(TMessage&) {
+void TAbacordWindow::CMHelpIndex(TMessage&) {
     WinHelp(HWindow, "ABACORD.HLP", HELP_INDEX, 0);
 }
 
-void TAbacord::CMHelpHelp(TMessage&) {
+void TAbacordWindow::CMHelpHelp(TMessage&) {
     WinHelp(HWindow, "WINHELP.HLP", HELP_HELPONHELP, 0);
 }
 
 namespace {
 
-using R = Response<TAbacord>;
+using R = Response<TAbacordWindow>;
 constexpr ResponseKind Msg = ResponseKind::Message;
 constexpr ResponseKind Cmd = ResponseKind::Command;
 
 constexpr R KeypadResponses[] = {
-    {Msg, WM_PAINT, &TAbacord::WMPaint},
-    {Msg, WM_CTLCOLOR, &TAbacord::WMControlColor},
-    {Msg, WM_LBUTTONDOWN, &TAbacord::WMLButtonDown},
-    {Msg, WM_MOUSEMOVE, &TAbacord::WMMouseMove},
-    {Msg, WM_LBUTTONUP, &TAbacord::WMLButtonUp},
-    {Cmd, 501, &TAbacord::CMCut},
-    {Cmd, 502, &TAbacord::CMPaste},
-    {Cmd, 504, &TAbacord::CMSumCt},
-    {Cmd, 505, &TAbacord::CMSumx},
-    {Cmd, 506, &TAbacord::CMSumx2},
-    {Cmd, 507, &TAbacord::CMSumy},
-    {Cmd, 508, &TAbacord::CMSumy2},
-    {Cmd, 514, &TAbacord::CMMac},
-    {Cmd, 515, &TAbacord::CMSDevN1x},
-    {Cmd, 516, &TAbacord::CMSDevNx},
-    {Cmd, 517, &TAbacord::CMMeanx},
-    {Cmd, 518, &TAbacord::CMMeany},
-    {Cmd, 519, &TAbacord::CMSDevN1y},
-    {Cmd, 520, &TAbacord::CMSDevNy},
-    {Cmd, 521, &TAbacord::CMSumxy},
-    {Cmd, 901, &TAbacord::CMHelpIndex},
-    {Cmd, 905, &TAbacord::CMHelpHelp},
+    {Msg, WM_PAINT, &TAbacordWindow::WMPaint},
+    {Msg, WM_CTLCOLOR, &TAbacordWindow::WMControlColor},
+    {Msg, WM_LBUTTONDOWN, &TAbacordWindow::WMLButtonDown},
+    {Msg, WM_MOUSEMOVE, &TAbacordWindow::WMMouseMove},
+    {Msg, WM_LBUTTONUP, &TAbacordWindow::WMLButtonUp},
+    {Cmd, 901, &TAbacordWindow::CMHelpIndex},
+    {Cmd, 905, &TAbacordWindow::CMHelpHelp},
+};
+
+// The menu commands the calculator itself answers.
+struct CalculatorCommand {
+    unsigned id;
+    void (TAbacord::*handler)();
+};
+
+constexpr CalculatorCommand CalculatorCommands[] = {
+    {501, &TAbacord::CMCut},     {502, &TAbacord::CMPaste},  {504, &TAbacord::CMSumCt},
+    {505, &TAbacord::CMSumx},    {506, &TAbacord::CMSumx2},  {507, &TAbacord::CMSumy},
+    {508, &TAbacord::CMSumy2},   {514, &TAbacord::CMMac},    {515, &TAbacord::CMSDevN1x},
+    {516, &TAbacord::CMSDevNx},  {517, &TAbacord::CMMeanx},  {518, &TAbacord::CMMeany},
+    {519, &TAbacord::CMSDevN1y}, {520, &TAbacord::CMSDevNy}, {521, &TAbacord::CMSumxy},
 };
 
 }  // namespace
 
-bool TAbacord::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
-    return RespondFrom<TAbacord>(KeypadResponses, this, kind, id, msg);
+bool TAbacordWindow::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
+    if (kind == Cmd) {
+        for (const CalculatorCommand& command : CalculatorCommands) {
+            if (command.id != id) continue;
+            (calc.*command.handler)();
+            return true;
+        }
+    }
+    return RespondFrom<TAbacordWindow>(KeypadResponses, this, kind, id, msg);
 }

@@ -1,10 +1,10 @@
 #include "shell/geodex_app.h"
 
-#include "engine/abacord.h"
+#include "shell/abacord_window.h"
 #include "shell/platform/services.h"
 
 void TGeodexApp::InitMainWindow() {
-    MainWindow = new TAbacord;
+    MainWindow = new TAbacordWindow;
 }
 
 void TGeodexApp::InitInstance() {

@@ -1,29 +1,32 @@
 // Mouse tracking of the picture keys: a press draws the key pressed, moving off cancels it,
 // and a release on the key runs its operation directly, without the key dispatcher.
 
-#include "engine/abacord.h"
+#include "engine/keys.h"
+#include "shell/abacord_window.h"
+#include "shell/bitmap_keys.h"
 #include "shell/platform/gdi.h"
-#include "shell/platform/services.h"
+
+const BitmapKey BitmapKeys[5] = {
+    {&TAbacordWindow::SqrR, 12, 162, 36, 24, &TAbacordWindow::sqrup, &TAbacordWindow::sqrdn,
+     "sqrup", "sqrdn", KeyCode::SquareRoot, &TAbacord::Sqrt, "Square root", "Insert"},
+    {&TAbacordWindow::EntR, 12, 276, 36, 102, &TAbacordWindow::entup, &TAbacordWindow::entdn,
+     "entup", "entdn", KeyCode::Enter, &TAbacord::Ent, "ENTER", "Enter"},
+    {&TAbacordWindow::RollR, 222, 246, 36, 24, &TAbacordWindow::rolldnup, &TAbacordWindow::rolldndn,
+     "rolldnup", "rolldndn", KeyCode::RollDown, &TAbacord::Roll, "Roll down", "Down"},
+    {&TAbacordWindow::SigR, 210, 312, 48, 30, &TAbacordWindow::sigpup, &TAbacordWindow::sigpdn,
+     "sigpup", "sigpdn", KeyCode::SigmaPlus, &TAbacord::SigP, "Sigma plus", "F12"},
+    {&TAbacordWindow::SigmR, 210, 348, 48, 30, &TAbacordWindow::sigmup, &TAbacordWindow::sigmdn,
+     "sigmup", "sigmdn", KeyCode::SigmaMinus, &TAbacord::SigM, "Sigma minus", "F11"},
+};
+
+const BitmapKey* BitmapKeyOf(unsigned char code) {
+    for (const BitmapKey& key : BitmapKeys) {
+        if (key.code == code) return &key;
+    }
+    return nullptr;
+}
 
 namespace {
-
-struct BitmapKey {
-    RECT TAbacord::*rect;
-    int16_t width, height;
-    HBITMAP TAbacord::*released;
-    HBITMAP TAbacord::*pressed;
-    int16_t code;
-    void (TAbacord::*operation)();
-};
-
-// In the order a press tests them.
-const BitmapKey BitmapKeys[] = {
-    {&TAbacord::SqrR, 36, 24, &TAbacord::sqrup, &TAbacord::sqrdn, 207, &TAbacord::Sqrt},
-    {&TAbacord::EntR, 36, 102, &TAbacord::entup, &TAbacord::entdn, 13, &TAbacord::Ent},
-    {&TAbacord::RollR, 36, 24, &TAbacord::rolldnup, &TAbacord::rolldndn, 40, &TAbacord::Roll},
-    {&TAbacord::SigR, 48, 30, &TAbacord::sigpup, &TAbacord::sigpdn, 209, &TAbacord::SigP},
-    {&TAbacord::SigmR, 48, 30, &TAbacord::sigmup, &TAbacord::sigmdn, 210, &TAbacord::SigM},
-};
 
 POINT PointOf(const TMessage& msg) {
     return POINT{msg.LP.Lo, msg.LP.Hi};
@@ -31,7 +34,7 @@ POINT PointOf(const TMessage& msg) {
 
 }  // namespace
 
-void TAbacord::WMLButtonDown(TMessage& Message) {
+void TAbacordWindow::WMLButtonDown(TMessage& Message) {
     NotActive = 1;
     const POINT Point = PointOf(Message);
     for (const BitmapKey& key : BitmapKeys) {
@@ -48,7 +51,7 @@ void TAbacord::WMLButtonDown(TMessage& Message) {
     }
 }
 
-void TAbacord::WMMouseMove(TMessage& Msg) {
+void TAbacordWindow::WMMouseMove(TMessage& Msg) {
     const POINT Point = PointOf(Msg);
     if (NotActive == 0 && !PtInRect(&R, Point)) {
         HDC DC = GetDC(HWindow);
@@ -58,15 +61,15 @@ void TAbacord::WMMouseMove(TMessage& Msg) {
     }
 }
 
-void TAbacord::WMLButtonUp(TMessage& Msg) {
+void TAbacordWindow::WMLButtonUp(TMessage& Msg) {
     if (NotActive != 0) return;
     const POINT Point = PointOf(Msg);
     HDC DC = GetDC(HWindow);
     if (PtInRect(&R, Point)) {
         DrawBMP(DC, R.left, R.top, BTNW, BTNH, ActiveBMP);
         ReleaseDC(HWindow, DC);
-        for (const BitmapKey& key : BitmapKeys) {
-            if (key.code == MouseCode) (this->*key.operation)();
+        if (const BitmapKey* key = BitmapKeyOf(static_cast<unsigned char>(MouseCode))) {
+            (calc.*key->operation)();
         }
     } else {
         for (const BitmapKey& key : BitmapKeys) {
@@ -78,6 +81,6 @@ void TAbacord::WMLButtonUp(TMessage& Msg) {
     NotActive = 1;
 }
 
-void TAbacord::Activate(const RECT& TempR) {
+void TAbacordWindow::Activate(const RECT& TempR) {
     R = TempR;
 }

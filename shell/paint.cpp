@@ -1,12 +1,13 @@
 // Painting the keypad: the legend strips, the picture keys and the controls' colours.
 
-#include "engine/abacord.h"
+#include "engine/keys.h"
+#include "shell/abacord_window.h"
+#include "shell/bitmap_keys.h"
 #include "shell/platform/gdi.h"
-#include "shell/platform/services.h"
 
 int16_t tripped = 0;
 
-void TAbacord::DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMAP BitMap) {
+void TAbacordWindow::DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMAP BitMap) {
     RECT client;
     GetClientRect(HWindow, &client);
     const double conx = static_cast<double>(client.right) / MY_X;
@@ -24,8 +25,8 @@ void TAbacord::DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMAP BitM
     if (MadeDC) ReleaseDC(HWindow, DC);
 }
 
-void TAbacord::FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed,
-                              HBITMAP released) {
+void TAbacordWindow::FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed,
+                                    HBITMAP released) {
     HDC DC = GetDC(HWindow);
     DrawBMP(DC, rect.left, rect.top, width, height, pressed);
     HoldPressedLook();
@@ -33,7 +34,7 @@ void TAbacord::FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP p
     ReleaseDC(HWindow, DC);
 }
 
-void TAbacord::WMPaint(TMessage&) {
+void TAbacordWindow::WMPaint(TMessage&) {
     PAINTSTRUCT ps;
     HDC PaintDC = BeginPaint(HWindow, &ps);
     RECT client;
@@ -42,19 +43,18 @@ void TAbacord::WMPaint(TMessage&) {
     // The strips are pictures 288 wide of which 280 show.
     DrawBMP(PaintDC, 0, static_cast<int>(cony * 146), 280, 15, upline);
     DrawBMP(PaintDC, 0, static_cast<int>(cony * 188), 280, 15, dnline);
-    DrawBMP(PaintDC, SqrR.left, SqrR.top, 36, 24, sqrup);
-    DrawBMP(PaintDC, EntR.left, EntR.top, 36, 102, entup);
-    DrawBMP(PaintDC, RollR.left, RollR.top, 36, 24, rolldnup);
-    DrawBMP(PaintDC, SigR.left, SigR.top, 48, 30, sigpup);
-    DrawBMP(PaintDC, SigmR.left, SigmR.top, 48, 30, sigmup);
+    for (const BitmapKey& key : BitmapKeys) {
+        const RECT& rect = this->*key.rect;
+        DrawBMP(PaintDC, rect.left, rect.top, key.width, key.height, this->*key.released);
+    }
     EndPaint(HWindow, &ps);
     if (tripped == 0) {
         tripped = 1;
-        Process(65);  // the About box greets the user once
+        calc.Process(KeyCode::About);  // the About box greets the user once
     }
 }
 
-void TAbacord::WMControlColor(TMessage& Msg) {
+void TAbacordWindow::WMControlColor(TMessage& Msg) {
     HDC DC = reinterpret_cast<HDC>(Msg.WParam);
     switch (Msg.LP.Hi) {
         case CTLCOLOR_BTN:

@@ -6,21 +6,14 @@
 #include <optional>
 
 #include "engine/abacord.h"
-#include "shell/platform/services.h"
 
 namespace {
-
-constexpr long double RangeLimit = static_cast<long double>(1e100);
 
 const char* const StatisticsCaption = "Statistics Error";
 const char* const TooFewText = "Not enough observations for calculation.";
 const char* const InconsistentText =
     "The sums no longer fit any set of observations. Clear the statistics and enter "
     "the pairs again.";
-
-bool InRange(long double v) {
-    return v <= RangeLimit && v >= -RangeLimit;  // false for a value that is not a number
-}
 
 double Accumulated(double sum, long double term) {
     return static_cast<double>(sum + term);
@@ -53,8 +46,8 @@ std::optional<double> SampleDeviation(int64_t count, double sum, double sumSquar
     return std::sqrt(static_cast<double>(spread / (n * (n - 1))));
 }
 
-void ReportStatisticsError(HWND owner, const char* text) {
-    MessageBox(owner, text, StatisticsCaption, MB_OK | MB_ICONEXCLAMATION);
+void ReportStatisticsError(Panel& panel, const char* text) {
+    panel.ShowMessage(StatisticsCaption, text, MessageIcon::Exclamation);
 }
 
 double PopulationScale(int64_t count) {
@@ -97,77 +90,82 @@ void TAbacord::Accumulate(int sign) {
 }
 
 void TAbacord::ShowStatistic(double value) {
+    // Over a number being typed the value takes the typed number's place as a result, lifted
+    // as a recalled register is: the next digit starts a new number instead of extending it.
+    if (LastKey == OFF) {
+        stackUp();
+        stack.X = value;
+        stack.Y = stack.X;
+        LastKey = ON;
+    }
     SetDisplay(value);
-    // With a number being typed the shown value becomes the entry; its text carries its own
-    // sign, so the entry must not be negated once more when it is converted.
-    if (LastKey == OFF) Negative = 0;
     UpdateDisplay();
 }
 
-void TAbacord::CMSumCt(TMessage&) {
+void TAbacord::CMSumCt() {
     ShowStatistic(static_cast<double>(sumcount));
 }
 
-void TAbacord::CMSumx(TMessage&) {
+void TAbacord::CMSumx() {
     ShowStatistic(sumx);
 }
 
-void TAbacord::CMSumx2(TMessage&) {
+void TAbacord::CMSumx2() {
     ShowStatistic(sumx2);
 }
 
-void TAbacord::CMSumy(TMessage&) {
+void TAbacord::CMSumy() {
     ShowStatistic(sumy);
 }
 
-void TAbacord::CMSumy2(TMessage&) {
+void TAbacord::CMSumy2() {
     ShowStatistic(sumy2);
 }
 
-void TAbacord::CMSumxy(TMessage&) {
+void TAbacord::CMSumxy() {
     ShowStatistic(sumxy);
 }
 
-void TAbacord::CMMeanx(TMessage&) {
-    if (TooFewForMean(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+void TAbacord::CMMeanx() {
+    if (TooFewForMean(sumcount)) return ReportStatisticsError(panel, TooFewText);
     meanx = sumx / static_cast<double>(sumcount);
     ShowStatistic(meanx);
 }
 
-void TAbacord::CMMeany(TMessage&) {
-    if (TooFewForMean(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+void TAbacord::CMMeany() {
+    if (TooFewForMean(sumcount)) return ReportStatisticsError(panel, TooFewText);
     meany = sumy / static_cast<double>(sumcount);
     ShowStatistic(meany);
 }
 
-void TAbacord::CMSDevN1x(TMessage&) {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+void TAbacord::CMSDevN1x() {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
     const std::optional<double> sample = SampleDeviation(sumcount, sumx, sumx2);
-    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    if (!sample) return ReportStatisticsError(panel, InconsistentText);
     sdevn1x = *sample;
     ShowStatistic(sdevn1x);
 }
 
-void TAbacord::CMSDevNx(TMessage&) {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+void TAbacord::CMSDevNx() {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
     const std::optional<double> sample = SampleDeviation(sumcount, sumx, sumx2);
-    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    if (!sample) return ReportStatisticsError(panel, InconsistentText);
     sdevnx = PopulationScale(sumcount) * *sample;
     ShowStatistic(sdevnx);
 }
 
-void TAbacord::CMSDevN1y(TMessage&) {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+void TAbacord::CMSDevN1y() {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
     const std::optional<double> sample = SampleDeviation(sumcount, sumy, sumy2);
-    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    if (!sample) return ReportStatisticsError(panel, InconsistentText);
     sdevn1y = *sample;
     ShowStatistic(sdevn1y);
 }
 
-void TAbacord::CMSDevNy(TMessage&) {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(HWindow, TooFewText);
+void TAbacord::CMSDevNy() {
+    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
     const std::optional<double> sample = SampleDeviation(sumcount, sumy, sumy2);
-    if (!sample) return ReportStatisticsError(HWindow, InconsistentText);
+    if (!sample) return ReportStatisticsError(panel, InconsistentText);
     sdevny = PopulationScale(sumcount) * *sample;
     ShowStatistic(sdevny);
 }

@@ -3,18 +3,16 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QLabel>
 #include <QList>
 #include <QMetaObject>
 #include <QString>
 
+#include "shell/platform/accessible_factory.h"
+#include "shell/platform/readable_label.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
-
-const char* const ReadoutProperty = "abacordReadout";
 
 // A key painted on a client area. It is a child object of the area, so it lives exactly as
 // long as the area and its window.
@@ -45,13 +43,6 @@ void SendMouse(HWND window, uint16_t message, POINT at) {
     msg.LP.Hi = at.y;
     msg.LParam = (static_cast<int32_t>(at.y) << 16) | (at.x & 0xffff);
     window->owner->SendWindowMessage(msg);
-}
-
-// The keypad takes no input while a modal dialog or message box of its own is open, from
-// the mouse or from anything else.
-bool InputBlocked(const QWidget* area) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    return !area->isEnabled() || (modal != nullptr && modal != area->window());
 }
 
 void PressKey(const PaintedKey* key) {
@@ -147,48 +138,22 @@ class ClientAreaAccessible : public QAccessibleWidget {
     }
 };
 
-// A label with a fixed name whose changing text is its value.
-class ReadoutAccessible : public QAccessibleWidget {
-  public:
-    explicit ReadoutAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface* PlatformAccessibleFactory(const QString&, QObject* object) {
     if (auto* key = dynamic_cast<PaintedKey*>(object)) return new PaintedKeyAccessible(key);
     if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label != nullptr && label->property(ReadoutProperty).toBool()) {
-        return new ReadoutAccessible(label);
-    }
-    return nullptr;
+    return ReadableLabelInterface(object);
 }
+
+}  // namespace
 
 // Qt asks the factory installed last first, so ours goes in once the application, and with
 // it Qt's own factory for widgets, exists.
-void InstallFactoryOnce() {
+void InstallAccessibleFactory() {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(&PlatformAccessibleFactory);
         return true;
     }();
 }
-
-// An interface that Qt made before (a screen reader may ask while a window is being built)
-// is dropped, so that the next question makes ours.
-template <class Ours>
-void UseOurInterface(QObject* object) {
-    InstallFactoryOnce();
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object);
-    if (made != nullptr && dynamic_cast<Ours*>(made) == nullptr) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-}
-
-}  // namespace
 
 void AddAccessibleArea(HWND window, const char* name, const char* keyName, const RECT& rect) {
     if (window == nullptr || !window->widget || window->owner == nullptr) return;
@@ -206,11 +171,7 @@ void AddAccessibleArea(HWND window, const char* name, const char* keyName, const
     key->rect = rect;
 }
 
-void SetAccessibleName(HWND control, const char* name) {
+void SetAccessibleDescription(HWND control, const char* description) {
     if (control == nullptr || !control->widget) return;
-    QWidget* widget = control->widget;
-    widget->setAccessibleName(QString::fromUtf8(name));
-    if (qobject_cast<QLabel*>(widget) == nullptr) return;
-    widget->setProperty(ReadoutProperty, true);
-    UseOurInterface<ReadoutAccessible>(widget);
+    control->widget->setAccessibleDescription(QString::fromUtf8(description));
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cstring>
 
+#include "shell/platform/readable_label.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
@@ -33,6 +34,11 @@ HWND MainClientHandle() {
     return MainDialog != nullptr ? &MainDialog->clientHandle : nullptr;
 }
 
+bool InputBlocked(const QWidget* widget) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !widget->isEnabled() || (modal != nullptr && modal != widget->window());
+}
+
 QWidget* TopWidgetOf(HWND window) {
     if (window == nullptr || !window->widget) return nullptr;
     return window->widget->window();
@@ -52,6 +58,7 @@ void SetWindowText(HWND control, const char* text) {
     QWidget* widget = control->widget;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
+        AnnounceLabelText(label);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(value);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -17,6 +17,7 @@
 
 #include "shell/platform/classlib.h"
 #include "shell/platform/extra_shortcuts.h"
+#include "shell/platform/readable_label.h"
 #include "shell/platform/resources_qt.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
@@ -61,13 +62,15 @@ QWidget* MakeControl(DialogWindow* window, const ControlTemplate& c, HWND handle
             auto* button = new QPushButton(text, parent);
             button->setAutoDefault(false);
             if (c.kind == ControlKind::DefPushButton && window->modal) button->setDefault(true);
-            QObject::connect(button, &QPushButton::clicked, parent,
-                             [window, handle] { window->Notify(handle->id, BN_CLICKED, handle); });
+            QObject::connect(button, &QPushButton::clicked, parent, [window, handle, button] {
+                if (!InputBlocked(button)) window->Notify(handle->id, BN_CLICKED, handle);
+            });
             return button;
         }
         case ControlKind::AutoRadioButton: {
+            // Groups come from the template's group flags (BuildControls); a button of a group
+            // stays auto-exclusive, so that it reads as a radio button.
             auto* radio = new QRadioButton(text, parent);
-            radio->setAutoExclusive(false);  // groups come from the template's group flags
             QObject::connect(radio, &QRadioButton::clicked, parent,
                              [window, handle] { window->Notify(handle->id, BN_CLICKED, handle); });
             return radio;
@@ -108,6 +111,47 @@ QWidget* MakeControl(DialogWindow* window, const ControlTemplate& c, HWND handle
         }
     }
     return new QWidget(parent);
+}
+
+bool HasText(const ControlTemplate& c) {
+    return c.text != nullptr && c.text[0] != '\0';
+}
+
+// The label of a control that no "&" gave one: the nearest static text on the same line to
+// its left, where the eye finds it.
+QLabel* LabelLeftOf(DialogWindow* window, const ControlTemplate& control) {
+    QLabel* nearest = nullptr;
+    int nearestGap = 0;
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        const ControlTemplate& c = window->tmpl->controls[i];
+        if (c.kind != ControlKind::Static || !HasText(c)) continue;
+        auto* label = static_cast<QLabel*>(window->controls[i]->widget.data());
+        const bool sameLine = c.y < control.y + control.h && control.y < c.y + c.h;
+        const int gap = control.x - (c.x + c.w);
+        if (!sameLine || gap < 0 || label->buddy() != nullptr) continue;
+        if (nearest == nullptr || gap < nearestGap) {
+            nearest = label;
+            nearestGap = gap;
+        }
+    }
+    return nearest;
+}
+
+// Edit fields without a label of their own take the one beside them, so that a screen reader
+// says what a field is for when it takes the focus.
+void LabelEditFields(DialogWindow* window) {
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        const ControlTemplate& c = window->tmpl->controls[i];
+        QWidget* field = window->controls[i]->widget;
+        if (c.kind != ControlKind::Edit) continue;
+        bool labelled = false;
+        for (const auto& other : window->controls) {
+            auto* label = qobject_cast<QLabel*>(other->widget.data());
+            labelled = labelled || (label != nullptr && label->buddy() == field);
+        }
+        if (labelled) continue;
+        if (QLabel* label = LabelLeftOf(window, c)) label->setBuddy(field);
+    }
 }
 
 void BuildControls(DialogWindow* window) {
@@ -160,6 +204,26 @@ void BuildControls(DialogWindow* window) {
         if (c.kind == ControlKind::Static && (c.text == nullptr || c.text[0] == '\0')) {
             window->controls[i]->widget->lower();
         }
+    }
+    LabelEditFields(window);
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        if (window->tmpl->controls[i].kind != ControlKind::Static) continue;
+        auto* label = static_cast<QLabel*>(window->controls[i]->widget.data());
+        MakeLabelReadable(label);
+        if (QWidget* buddy = label->buddy()) buddy->setAccessibleName(ReadableText(label));
+    }
+}
+
+// The first tab stop takes the focus when a dialog opens; an edit field there has its text
+// selected, so that what is typed replaces it.
+void SelectFirstFocusText(DialogWindow* window) {
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        if ((window->tmpl->controls[i].style & WS_TABSTOP) == 0) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(window->controls[i]->widget.data())) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+        }
+        return;
     }
 }
 
@@ -292,6 +356,7 @@ bool TDialog::Create() {
     if (window_ == nullptr) return false;
     HWindow = &window_->clientHandle;
     SetupWindow();
+    SelectFirstFocusText(window_.get());
     return true;
 }
 
@@ -300,6 +365,7 @@ bool TDialog::CreateModal() {
     if (window_ == nullptr) return false;
     HWindow = &window_->clientHandle;
     SetupWindow();
+    SelectFirstFocusText(window_.get());
     return true;
 }
 

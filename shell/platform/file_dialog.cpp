@@ -155,7 +155,8 @@ void TFileDialog::Refill() {
     if (auto* label = ControlOf<QLabel>(this, DirectoryText)) {
         // A long path shows its end, where the directory's own name is.
         const QString full = QString::fromStdString(directory_);
-        label->setText(label->fontMetrics().elidedText(full, Qt::ElideLeft, label->width()));
+        const QString shown = label->fontMetrics().elidedText(full, Qt::ElideLeft, label->width());
+        SetWindowText(GetDlgItem(HWindow, DirectoryText), shown.toUtf8().constData());
         label->setToolTip(full);
     }
 }

@@ -23,6 +23,35 @@ enum : uint16_t {
     VK_NUMPAD0 = 0x60,
 };
 
+// XKB key symbols of the keypad, which X11 and Wayland both report as the native virtual
+// key. Qt marks these keys with its keypad modifier on X11 but not on Wayland.
+enum : uint32_t {
+    XKB_KEY_KP_Multiply = 0xffaa,
+    XKB_KEY_KP_Add = 0xffab,
+    XKB_KEY_KP_Separator = 0xffac,  // the keypad point of German and other layouts
+    XKB_KEY_KP_Subtract = 0xffad,
+    XKB_KEY_KP_Decimal = 0xffae,
+    XKB_KEY_KP_Divide = 0xffaf,
+    XKB_KEY_KP_0 = 0xffb0,
+    XKB_KEY_KP_9 = 0xffb9,
+};
+
+uint16_t KeypadSymbolVirtualKey(uint32_t keysym) {
+    switch (keysym) {
+        case XKB_KEY_KP_Multiply: return VK_MULTIPLY;
+        case XKB_KEY_KP_Add: return VK_ADD;
+        case XKB_KEY_KP_Separator:
+        case XKB_KEY_KP_Decimal: return VK_DECIMAL;
+        case XKB_KEY_KP_Subtract: return VK_SUBTRACT;
+        case XKB_KEY_KP_Divide: return VK_DIVIDE;
+        default: break;
+    }
+    if (keysym >= XKB_KEY_KP_0 && keysym <= XKB_KEY_KP_9) {
+        return static_cast<uint16_t>(VK_NUMPAD0 + (keysym - XKB_KEY_KP_0));
+    }
+    return 0;
+}
+
 uint16_t KeypadVirtualKey(int key) {
     switch (key) {
         case Qt::Key_Slash: return VK_DIVIDE;
@@ -92,7 +121,12 @@ TMessage KeyDownMessage(const QKeyEvent& event, HWND window) {
     TMessage msg;
     msg.Receiver = window;
     msg.Message = WM_KEYDOWN;
-    msg.WParam = VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+    // The key symbol names a keypad key on every platform; a platform that reports none
+    // (0) may still mark the key with the keypad modifier.
+    const uint16_t keypadKey = KeypadSymbolVirtualKey(event.nativeVirtualKey());
+    msg.WParam = keypadKey != 0
+                     ? keypadKey
+                     : VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
     msg.LParam = ModifierFlags(event);
     return msg;
 }

@@ -46,6 +46,11 @@ struct DialogWindow {
 // Pixels per dialog unit, both ways (the "System" font's base units).
 constexpr int PixelsPerDialogUnit = 2;
 
+// True while the widget takes no input: it is disabled, or a modal dialog or message box
+// other than its own window is open. Qt holds back the mouse and keys then; this holds back
+// what else presses a control, such as a screen reader.
+bool InputBlocked(const QWidget* widget);
+
 // The window a handle belongs to, for parenting message boxes and dialogs.
 QWidget* TopWidgetOf(HWND window);
 // The handle of the main window's client area, for callers that pass no owner.

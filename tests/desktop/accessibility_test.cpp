@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QWidget>
 #include <vector>
 
+#include "shell/platform/readable_label.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 #include "tests/desktop/recording_window.h"
@@ -90,26 +92,42 @@ TEST_F(AccessibleAreaTest, NoPressReachesTheWindowWhileAModalDialogIsOpen) {
     EXPECT_TRUE(window.mouse.empty());
 }
 
-TEST_F(AccessibleAreaTest, NamedLabelReadsItsTextAsValue) {
+// A reader that follows the text, or looks at a point, finds each character where it is drawn.
+TEST_F(AccessibleAreaTest, LabelCharactersLieWhereTheyAreDrawnLeftToRight) {
     HWND display = GetDlgItem(window.HWindow, 400);
-    SetAccessibleName(display, "Display");
-    SetWindowText(display, "3.1416");
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(display->widget);
-    EXPECT_EQ(label->text(QAccessible::Name), "Display");
-    EXPECT_EQ(label->text(QAccessible::Value), "3.1416");
+    SetWindowText(display, "-12.5");
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(display->widget)->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), 5);
+    const QRect label(display->widget->mapToGlobal(QPoint(0, 0)), display->widget->size());
+    for (int offset = 0; offset < 5; ++offset) {
+        SCOPED_TRACE(offset);
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(label.contains(character)) << character.x() << "," << character.y();
+        if (offset > 0) {
+            EXPECT_GT(character.left(), text->characterRect(offset - 1).left());
+        }
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+    }
+    // The display is right-aligned: its text ends at its right edge, not at its left.
+    EXPECT_GT(text->characterRect(0).left(), label.left() + label.width() / 2);
+    EXPECT_EQ(text->characterRect(5), QRect());
+    EXPECT_EQ(text->offsetAtPoint(label.topLeft()), -1);
 }
 
 TEST_F(AccessibleAreaTest, OursReplaceInterfacesAskedForBeforeRegistering) {
-    // A screen reader that runs while the window is built asks for these first.
-    HWND display = GetDlgItem(window.HWindow, 400);
-    QAccessible::queryAccessibleInterface(display->widget);
+    // A screen reader that runs while a window is built asks for these first.
     QAccessible::queryAccessibleInterface(Area());
-    SetAccessibleName(display, "Display");
-    SetWindowText(display, "3.1416");
     AddAccessibleArea(window.HWindow, "ENTER", "Enter", EnterRect);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(display->widget)->text(QAccessible::Value),
-              "3.1416");
     EXPECT_EQ(PaintedKeys().size(), 1u);
+
+    QLabel label("Degrees", Area());
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(&label)->textInterface(), nullptr);
+    MakeLabelReadable(&label);
+    QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(readable->textInterface(), nullptr);
+    EXPECT_EQ(readable->textInterface()->text(0, 7), "Degrees");
 }
 
 }  // namespace

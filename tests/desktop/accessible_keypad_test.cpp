@@ -1,5 +1,5 @@
 // The keypad as a screen reader sees it: its picture keys as buttons, its push buttons by
-// their captions, and its display and indicators by name with their texts as values.
+// their captions, and its display and indicators as their texts, described by what they are.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 class AccessibleKeypadTest : public CalculatorTest {
   protected:
     QAccessibleInterface* Keypad() {
-        return QAccessible::queryAccessibleInterface(calc->HWindow->widget);
+        return QAccessible::queryAccessibleInterface(keypad->HWindow->widget);
     }
     QAccessibleInterface* ChildNamed(const std::string& name, QAccessible::Role role) {
         QAccessibleInterface* keypad = Keypad();
@@ -32,7 +32,7 @@ class AccessibleKeypadTest : public CalculatorTest {
         return nullptr;
     }
     QAccessibleInterface* Control(int id) {
-        return QAccessible::queryAccessibleInterface(GetDlgItem(calc->HWindow, id)->widget);
+        return QAccessible::queryAccessibleInterface(GetDlgItem(keypad->HWindow, id)->widget);
     }
     void PressPictureKey(const std::string& name) {
         QAccessibleInterface* key = ChildNamed(name, QAccessible::Button);
@@ -45,7 +45,7 @@ class AccessibleKeypadTest : public CalculatorTest {
 struct PictureKeyCase {
     const char* name;
     const char* keyName;
-    RECT TAbacord::*rect;
+    RECT TAbacordWindow::*rect;
 };
 
 void PrintTo(const PictureKeyCase& c, std::ostream* os) {
@@ -59,8 +59,8 @@ TEST_P(PictureKeyTest, IsAButtonWithAPressAtItsRectangle) {
     const PictureKeyCase& c = GetParam();
     QAccessibleInterface* key = ChildNamed(c.name, QAccessible::Button);
     ASSERT_NE(key, nullptr);
-    const RECT& r = (*calc).*c.rect;
-    EXPECT_EQ(key->rect(), QRect(calc->HWindow->widget->mapToGlobal(QPoint(r.left, r.top)),
+    const RECT& r = (*keypad).*c.rect;
+    EXPECT_EQ(key->rect(), QRect(keypad->HWindow->widget->mapToGlobal(QPoint(r.left, r.top)),
                                  QSize(r.right - r.left, r.bottom - r.top)));
     ASSERT_NE(key->actionInterface(), nullptr);
     EXPECT_TRUE(
@@ -70,12 +70,13 @@ TEST_P(PictureKeyTest, IsAButtonWithAPressAtItsRectangle) {
         QStringList{c.keyName});
 }
 
-INSTANTIATE_TEST_SUITE_P(Keypad, PictureKeyTest,
-                         ::testing::Values(PictureKeyCase{"Square root", "Insert", &TAbacord::SqrR},
-                                           PictureKeyCase{"ENTER", "Enter", &TAbacord::EntR},
-                                           PictureKeyCase{"Roll down", "Down", &TAbacord::RollR},
-                                           PictureKeyCase{"Sigma plus", "F12", &TAbacord::SigR},
-                                           PictureKeyCase{"Sigma minus", "F11", &TAbacord::SigmR}));
+INSTANTIATE_TEST_SUITE_P(
+    Keypad, PictureKeyTest,
+    ::testing::Values(PictureKeyCase{"Square root", "Insert", &TAbacordWindow::SqrR},
+                      PictureKeyCase{"ENTER", "Enter", &TAbacordWindow::EntR},
+                      PictureKeyCase{"Roll down", "Down", &TAbacordWindow::RollR},
+                      PictureKeyCase{"Sigma plus", "F12", &TAbacordWindow::SigR},
+                      PictureKeyCase{"Sigma minus", "F11", &TAbacordWindow::SigmR}));
 
 // Runs once the picture keys answer the mouse.
 TEST_F(AccessibleKeypadTest, PressOnEnterDuplicatesXAsAClickDoes) {
@@ -98,20 +99,24 @@ TEST_F(AccessibleKeypadTest, PushButtonsAreNamedByTheirCaptionsWithoutMnemonics)
     }
 }
 
-TEST_F(AccessibleKeypadTest, DisplayAndIndicatorsKeepTheirNamesAndReadTheirTexts) {
+TEST_F(AccessibleKeypadTest, DisplayAndIndicatorsReadAsTheyShowAndSayWhatTheyAreFor) {
     struct Readout {
         int id;
-        const char* name;
+        const char* description;
+        const char* reads;
     };
     Type("3");
     for (const Readout& r :
-         {Readout{ID_DISPLAY, "Display"}, Readout{350, "Angle mode"},
-          Readout{398, "Display format"}, Readout{397, "Hyperbolic"}, Readout{360, "Shift"}}) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(Control(r.id)->text(QAccessible::Name).toStdString(), r.name);
-        EXPECT_EQ(Control(r.id)->text(QAccessible::Value).toStdString(), Text(r.id));
+         {Readout{ID_DISPLAY, "Display", "3"}, Readout{350, "Angle mode", "Degrees"},
+          Readout{398, "Display format", "Fixed"}, Readout{397, "Hyperbolic", ""},
+          Readout{360, "Shift", ""}}) {
+        SCOPED_TRACE(r.description);
+        QAccessibleInterface* readout = Control(r.id);
+        EXPECT_EQ(readout->text(QAccessible::Description).toStdString(), r.description);
+        EXPECT_EQ(readout->text(QAccessible::Name).toStdString(), r.reads);
+        ASSERT_NE(readout->textInterface(), nullptr);
+        EXPECT_EQ(readout->textInterface()->text(0, 20).toStdString(), r.reads);
     }
-    EXPECT_EQ(Control(ID_DISPLAY)->text(QAccessible::Value), "3");
 }
 
 }  // namespace

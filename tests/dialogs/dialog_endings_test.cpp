@@ -90,12 +90,12 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEnding,
 
 // The keypad takes the keyboard again once a dialog is over.
 TEST_F(DialogTest, TheKeypadIsActiveAgainAfterADialog) {
-    calc->Show();
-    QWidget* keypad = TopWidgetOf(calc->HWindow);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(keypad));
+    keypad->Show();
+    QWidget* top = TopWidgetOf(keypad->HWindow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     AnswerWith([](QDialog* d) { TypeKey(d, Qt::Key_Escape); });
     Press({83});
-    EXPECT_TRUE(QTest::qWaitForWindowActive(keypad));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
 }
 
 }  // namespace

@@ -133,6 +133,18 @@ TEST_F(ExponentTest, TypedIntoTheFieldWithTheKeyboard) {
     EXPECT_EQ(stack.X, Scaled(4, -3));
 }
 
+// The field's "2" is selected when the dialog opens, so what is typed replaces it.
+TEST_F(ExponentTest, TypingReplacesTheTwo) {
+    Type("1");
+    AnswerWith([](QDialog* d) {
+        TypeKey(d, Qt::Key_5);
+        TypeKey(d, Qt::Key_Return);
+    });
+    Press({EexKey});
+    EXPECT_EQ(Display(), "1.0000E+05");
+    EXPECT_EQ(stack.X, Scaled(1, 5));
+}
+
 // After the refusal the field has the keyboard again, so the exponent can be typed anew.
 TEST_F(ExponentTest, ARefusalGivesTheKeyboardBackToTheField) {
     SetStack(4, 4, 0, 0, 0);

@@ -239,6 +239,17 @@ TEST_F(PreferencesTest, ANumberBeingTypedIsKept) {
     EXPECT_EQ(Display(), "1.2300E+02");
 }
 
+// The digits field's "4" is selected when the dialog opens, so a digit typed replaces it.
+TEST_F(PreferencesTest, TypingReplacesTheFour) {
+    AnswerWith([](QDialog* d) {
+        TypeKey(d, Qt::Key_7);
+        Choose({DegreesButton, FixedButton}, nullptr)(d);
+        ClickControl(d, IDOK);
+    });
+    Press({PrefKey});
+    EXPECT_EQ(FIX, 7);
+}
+
 // The digits field has the focus at first; Tab then reaches OK, Cancel and each group.
 TEST_F(PreferencesTest, ChosenByKeyboard) {
     AnswerWith([](QDialog* d) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ std::string Describe(double value, int fix, TDisplayMode mode) {
     return text;
 }
 
-using FormatReferenceTest = CalculatorTest;
+using FormatReferenceTest = CoreTest;
 
 TEST_F(FormatReferenceTest, EveryValueShowsAsTheRulesSay) {
     std::vector<double> values = HandPicked();

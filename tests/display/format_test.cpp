@@ -1,9 +1,10 @@
 // Formatting a value into the display text.
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void PrintTo(const FormatCase& c, std::ostream* os) {
     *os << c.value << " FIX " << c.fix << (c.mode == SCIENTIFIC ? " sci" : " fixed");
 }
 
-class FormatTest : public CalculatorTest, public ::testing::WithParamInterface<FormatCase> {};
+class FormatTest : public CoreTest, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatTest, Text) {
     FIX = static_cast<int16_t>(GetParam().fix);
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{9, SCIENTIFIC, -std::numeric_limits<double>::max(),
                                  "-1.797693135E+308"}));
 
-using FormatterTest = CalculatorTest;
+using FormatterTest = CoreTest;
 
 TEST_F(FormatterTest, SetsNegativeFromTheSign) {
     calc->SetDisplay(-0.5);

@@ -1,8 +1,9 @@
 // H.MS notation to and from decimal hours, and degrees to and from radians.
 
 #include <cmath>
+#include <functional>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -18,11 +19,12 @@ void PrintTo(const ConversionCase& c, std::ostream* os) {
     *os << c.name << '(' << c.in << ") -> " << c.out;
 }
 
-class Conversion : public CalculatorTest, public ::testing::WithParamInterface<ConversionCase> {};
+class Conversion : public CoreTest, public ::testing::WithParamInterface<ConversionCase> {};
 
 TEST_P(Conversion, GivesItsFigure) {
     const ConversionCase& c = GetParam();
-    const double result = (calc.get()->*c.convert)(c.in);
+    // Not (calc->*member)(): GCC 12's UBSan reports a bad vptr there, wrongly.
+    const double result = std::invoke(c.convert, *calc, c.in);
     if (c.tolerance == 0) {
         EXPECT_EQ(result, c.out);
     } else {

@@ -2,11 +2,11 @@
 
 #include <clocale>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
-using EntryTest = CalculatorTest;
+using EntryTest = CoreTest;
 
 struct KeysCase {
     const char* keys;  // each character a key code; '\r' is ENTER, '\'' chs, '(' roll down
@@ -18,7 +18,7 @@ void PrintTo(const KeysCase& c, std::ostream* os) {
     *os << '"' << c.keys << "\" -> " << c.display;
 }
 
-class KeySequence : public CalculatorTest, public ::testing::WithParamInterface<KeysCase> {};
+class KeySequence : public CoreTest, public ::testing::WithParamInterface<KeysCase> {};
 
 TEST_P(KeySequence, ShowsAndHolds) {
     Type(GetParam().keys);
@@ -115,7 +115,15 @@ TEST_F(EntryTest, DigitAfterAnOperationStartsAFreshNumber) {
     EXPECT_EQ(stack.Z, 5);
 }
 
+// Puts the numeric locale back to "C" when it goes.
+struct NumericLocaleRestorer {
+    ~NumericLocaleRestorer() { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+// The desktop session's locale may write numbers with a comma; typed and shown numbers keep
+// the point.
 TEST_F(EntryTest, WorksUnderADecimalCommaLocale) {
+    NumericLocaleRestorer restorer;
     const char* comma = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"}) {
         if (std::setlocale(LC_NUMERIC, name) != nullptr) {
@@ -124,10 +132,13 @@ TEST_F(EntryTest, WorksUnderADecimalCommaLocale) {
         }
     }
     if (comma == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << comma;
     Type("1.5\r2*");
-    std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(stack.X, 3);
     EXPECT_EQ(Display(), "3.0000");
+    Type("0.25\r");
+    EXPECT_EQ(stack.X, 0.25L);
+    EXPECT_EQ(Display(), "0.2500");
 }
 
 }  // namespace

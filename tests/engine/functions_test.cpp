@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -30,16 +30,9 @@ void Session(TAbacord& calc, const std::string& words) {
     }
 }
 
-class FunctionsTest : public CalculatorTest {
+class FunctionsTest : public CoreTest {
   protected:
     void Keys(const std::string& words) { Session(*calc, words); }
-
-    void ExpectMessageWithIcon(const std::string& caption, const std::string& text,
-                               QMessageBox::Icon icon) {
-        ASSERT_FALSE(modals->messages.empty()) << "no message box \"" << caption << "\" shown";
-        EXPECT_EQ(modals->messages.front().icon, icon);
-        ExpectMessage(caption, text);
-    }
 };
 
 struct ResultCase {
@@ -90,8 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{RAD, 4, "1 sin", "0.8415", 0.8414709848, 1e-10},
                       ResultCase{HMS, 4, "30.30 sin", "0.5075", 0.5075383755764452, 0},
                       ResultCase{HMS, 4, "30.30 CHS sin", "-0.5075", -0.5075383755764452, 0},
-                      ResultCase{HMS, 4, "0.5 SHIFT sin", "29.5960", 29.595999702943597, 0},
-                      ResultCase{HMS, 4, "0.5 CHS SHIFT sin", "-29.5960", -29.595999702943597, 0},
+                      ResultCase{HMS, 4, "0.5 SHIFT sin", "29.5960", 29.5959997029436, 0},
+                      ResultCase{HMS, 4, "0.5 CHS SHIFT sin", "-29.5960", -29.5959997029436, 0},
+                      ResultCase{HMS, 4, "0.03 sin", "0.0009", 0.00087266453923797566, 0},
+                      ResultCase{HMS, 4, "0.01 SHIFT sin", "0.3423", 0.342268238475121, 0},
+                      ResultCase{HMS, 4, "0 CHS sin", "0.0000", 0, 0},
                       ResultCase{DEG, 4, "HYP 57.29577951 sin", "1.1752", 1.1752012360, 1e-10},
                       ResultCase{RAD, 4, "HYP 1 tan", "0.7616", 0.7615941559557649, 0},
                       ResultCase{RAD, 4, "HYP 10 log 1 cos", "1.5431", std::cosh(1.0), 0},
@@ -136,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
     Conversions, KeyResult,
     ::testing::Values(ResultCase{DEG, 4, "1.30 ->hr", "1.5000", 1.5, 1e-15},
                       ResultCase{HMS, 4, "2.76 SHIFT ->hr", "2.4536", 2.4536, 1e-15},
+                      // exactly half-way: 0.0575 and 0.5745 hours
+                      ResultCase{DEG, 3, "0.0287 ->hr", "0.058", 0.0575, 0},
+                      ResultCase{DEG, 3, "0.9625 SHIFT ->hr", "0.575", 0.5745, 0},
+                      ResultCase{DEG, 4, "0 CHS ->hr", "0.0000", 0, 0},
+                      ResultCase{DEG, 4, "0 CHS SHIFT ->hr", "0.0000", 0, 0},
                       ResultCase{DEG, 4, "180 ->rd", "3.1416", 3.14159274, 0},
                       ResultCase{DEG, 4, "180 ->rd SHIFT ->rd", "180.0000", 180, 1e-12},
                       ResultCase{DEG, 9, "180 ->rd SHIFT ->rd", "180.000000000", 180, 1e-12},
@@ -146,7 +147,7 @@ struct MessageCase {
     const char* keys;
     const char* caption;
     const char* text;
-    QMessageBox::Icon icon;
+    MessageIcon icon;
     const char* display;  // afterwards
 };
 
@@ -159,7 +160,7 @@ class KeyMessage : public FunctionsTest, public ::testing::WithParamInterface<Me
 TEST_P(KeyMessage, IsShownWithItsCaptionAndIcon) {
     const MessageCase& c = GetParam();
     Keys(c.keys);
-    ExpectMessageWithIcon(c.caption, c.text, c.icon);
+    ExpectMessage(c.caption, c.text, c.icon);
     ExpectNoMessage();
     EXPECT_EQ(Display(), c.display);
     EXPECT_EQ(calc->shf, 0);
@@ -170,28 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, KeyMessage,
     ::testing::Values(
         MessageCase{"2 HYP SHIFT sin", "Trig Error",
-                    "Inverse not supported for hyperbolic functions.", QMessageBox::Critical, "2"},
+                    "Inverse not supported for hyperbolic functions.", MessageIcon::Stop, "2"},
         MessageCase{"HYP SHIFT tan", "Trig Error",
-                    "Inverse not supported for hyperbolic functions.", QMessageBox::Critical,
-                    "0.0000"},
+                    "Inverse not supported for hyperbolic functions.", MessageIcon::Stop, "0.0000"},
         MessageCase{"1.5 SHIFT sin", "Trig Error", "Value must be between -1 and 1",
-                    QMessageBox::Critical, "1.5"},
+                    MessageIcon::Stop, "1.5"},
         MessageCase{"1.000000001 SHIFT cos", "Trig Error", "Value must be between -1 and 1",
-                    QMessageBox::Critical, "1.000000001"},
+                    MessageIcon::Stop, "1.000000001"},
         MessageCase{"1.000000001 CHS SHIFT sin", "Trig Error", "Value must be between -1 and 1",
-                    QMessageBox::Critical, "-1.0000"},
+                    MessageIcon::Stop, "-1.0000"},
         MessageCase{"0 log", "Base 10 Logarithm Error", "Number must be greater than 0.",
-                    QMessageBox::Warning, "0"},
+                    MessageIcon::Exclamation, "0"},
         MessageCase{"3 CHS ln", "Natural Logarithm Error", "Number must be greater than 0.",
-                    QMessageBox::Warning, "-3.0000"},
+                    MessageIcon::Exclamation, "-3.0000"},
         MessageCase{"3.5 x!", "Factorial function",
-                    "Input must be integer.  Gamma function not supported.", QMessageBox::Critical,
+                    "Input must be integer.  Gamma function not supported.", MessageIcon::Stop,
                     "Error"},
         MessageCase{"2.9999999 x!", "Factorial function",
-                    "Input must be integer.  Gamma function not supported.", QMessageBox::Critical,
+                    "Input must be integer.  Gamma function not supported.", MessageIcon::Stop,
                     "Error"},
         MessageCase{"4 CHS sqrt", "ERROR", "Square root of negative number not allowed.",
-                    QMessageBox::Warning, "-4.0000"}));
+                    MessageIcon::Exclamation, "-4.0000"}));
 
 TEST_F(FunctionsTest, RangeMessageKeepsTheTypedNumberOpen) {
     SetStack(9, 9, 8, 0, 0);

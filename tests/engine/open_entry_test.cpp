@@ -1,6 +1,8 @@
-// Clear while a number is being typed.
+// Clear and Clx while a number is being typed.
 
-#include "tests/support/calculator_fixture.h"
+#include <cstring>
+
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ void PrintTo(const ClearCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ClearKey : public CalculatorTest, public ::testing::WithParamInterface<ClearCase> {};
+class ClearKey : public CoreTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearKey, KeepsTheEntryMeaningful) {
     Type(GetParam().before);
@@ -35,5 +37,22 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"EnterTakesTheTypedNumber", "5'1", "\r", "1.0000", 1},
         ClearCase{"DigitsGoOn", "1234567890.5'1", "2", "12", -1234567890.5L},
         ClearCase{"WithoutAnEntryXIsShownAgain", "5'\b", "", "-5.0000", -5}));
+
+// Clx drops the number being typed; the next digit starts a fresh one.
+class ClxKey : public CoreTest, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClxKey, DropsTheEntry) {
+    Type(GetParam().before);
+    Press({246});
+    Type(GetParam().after);
+    EXPECT_EQ(Display(), GetParam().display);
+    EXPECT_EQ(stack.X, GetParam().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClxKey,
+                         ::testing::Values(ClearCase{"NextDigitStartsAfresh", "25", "7", "7", 0},
+                                           ClearCase{"NextNumberIsWorthWhatIsTyped", "25", "7\r",
+                                                     "7.0000", 7},
+                                           ClearCase{"Subtraction", "9\r3", "9\r3-", "6.0000", 6}));
 
 }  // namespace

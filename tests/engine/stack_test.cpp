@@ -1,10 +1,10 @@
 // The operand stack, ENTER, roll down, x<>y, Clx, Clear and the error state.
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
-using StackTest = CalculatorTest;
+using StackTest = CoreTest;
 
 TEST_F(StackTest, StartsEmptyInDegreesFixedFour) {
     ExpectStack(0, 0, 0, 0, 0);
@@ -15,7 +15,6 @@ TEST_F(StackTest, StartsEmptyInDegreesFixedFour) {
     EXPECT_EQ(FileName, "No file loaded.");
     EXPECT_EQ(calc->LastKey, ON);
     EXPECT_STREQ(calc->Number, "0.0000");
-    EXPECT_EQ(Display(), "0") << "the template text stays until the first key";
 }
 
 TEST_F(StackTest, UpAndDownMoveTheLevels) {

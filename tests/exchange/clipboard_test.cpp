@@ -1,25 +1,19 @@
-// Copy and paste through the system clipboard.
+// Copy puts the display text on the clipboard; Paste takes the number a clipboard text begins
+// with, or refuses it.
 
-#include "shell/platform/clipboard.h"
+#include <optional>
+#include <string>
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-
-#include "shell/platform/window_objects.h"
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
-class ClipboardTest : public CalculatorTest {
+class ClipboardTest : public CoreTest {
   protected:
-    void Copy() { calc->Window()->Command(501); }
-    void Paste() { calc->Window()->Command(502); }
-    static QClipboard* Board() { return QGuiApplication::clipboard(); }
-    static std::string OnBoard() { return Board()->text().toStdString(); }
-    static void PutOnBoard(const std::string& text) {
-        Board()->setText(QString::fromStdString(text));
-    }
+    void Copy() { calc->CMCut(); }
+    void Paste() { calc->CMPaste(); }
+    std::string OnBoard() { return panel->clipboard.value_or("(nothing)"); }
+    void PutOnBoard(std::optional<std::string> text) { panel->clipboard = std::move(text); }
 };
 
 struct CopyCase {
@@ -59,7 +53,7 @@ TEST_F(ClipboardTest, CopiesAllSeventeenCharactersOfTheLongestText) {
 
 TEST_F(ClipboardTest, CopyAfterMacroInUseCopiesTheNumber) {
     Type("42");
-    calc->Window()->Command(514);
+    calc->CMMac();
     ASSERT_EQ(Display(), "No file loaded.");
     Copy();
     EXPECT_EQ(OnBoard(), "42");
@@ -82,11 +76,7 @@ TEST_P(PasteNumber, PushesItsValue) {
     Type("98");  // being typed: dropped unread
     PutOnBoard(GetParam().text);
     Paste();
-    EXPECT_EQ(stack.X, GetParam().x);
-    EXPECT_EQ(stack.Y, 4);
-    EXPECT_EQ(stack.Z, 4);
-    EXPECT_EQ(stack.T, 3);
-    EXPECT_EQ(stack.S, 2);
+    ExpectStack(GetParam().x, 4, 4, 3, 2);
     EXPECT_EQ(Display(), GetParam().display);
     EXPECT_EQ(calc->LastKey, ON);
     ExpectNoMessage();
@@ -102,12 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{std::string(31, '1'), 111111111111111, "1.1111E+14"},
                       PasteCase{std::string(15, ' ') + "7", 7, "7.0000"}));
 
-enum class Fill { Text, Binary, Nothing };
-
 struct RefusalCase {
     const char* name;
-    Fill fill;
-    std::string text;
+    std::optional<std::string> board;  // nothing: the clipboard holds no text
     const char* message;
 };
 
@@ -118,20 +105,11 @@ void PrintTo(const RefusalCase& c, std::ostream* os) {
 class PasteRefusal : public ClipboardTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(PasteRefusal, LeavesTheCalculatorAsItWas) {
-    switch (GetParam().fill) {
-        case Fill::Text: Board()->setText(QString::fromUtf8(GetParam().text)); break;
-        case Fill::Binary: {
-            auto* data = new QMimeData;
-            data->setData("application/octet-stream", QByteArray::fromStdString(GetParam().text));
-            Board()->setMimeData(data);
-            break;
-        }
-        case Fill::Nothing: Board()->clear(); break;
-    }
+    PutOnBoard(GetParam().board);
     SetStack(4, 4, 3, 2, 1);
     Type("98");
     Paste();
-    ExpectMessage("Clipboard Error", GetParam().message);
+    ExpectMessage("Clipboard Error", GetParam().message, MessageIcon::Exclamation);
     EXPECT_EQ(stack.X, 4);
     EXPECT_EQ(stack.Y, 4);
     EXPECT_EQ(stack.Z, 3);
@@ -144,20 +122,17 @@ constexpr const char* TooMuch = "Too much data in Clipboard.";
 constexpr const char* NotNumeric = "Data in Clipboard is not numeric.";
 constexpr const char* NoText = "No data or incompatible data in clipboard.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Clipboards, PasteRefusal,
-    ::testing::Values(
-        RefusalCase{"thirty-two bytes", Fill::Text, std::string(32, '1'), TooMuch},
-        RefusalCase{"a lone zero", Fill::Text, "0", NotNumeric},
-        RefusalCase{"zero with decimals", Fill::Text, "-0.000", NotNumeric},
-        RefusalCase{"a word, then 7", Fill::Text, "abc 7", NotNumeric},
-        RefusalCase{"hexadecimal", Fill::Text, "0x1A", NotNumeric},
-        RefusalCase{"infinity", Fill::Text, "inf", NotNumeric},
-        RefusalCase{"a sign alone", Fill::Text, "-", NotNumeric},
-        RefusalCase{"no text", Fill::Nothing, "", NoText},
-        RefusalCase{"binary data", Fill::Binary, std::string("\x01\x02\0\x35", 4), NoText},
-        RefusalCase{"a non-ASCII digit", Fill::Text, "\xef\xbc\x97", NoText},
-        RefusalCase{"a number before non-ASCII", Fill::Text, "12\xe2\x82\xac", NoText}));
+INSTANTIATE_TEST_SUITE_P(Clipboards, PasteRefusal,
+                         ::testing::Values(RefusalCase{"thirty-two bytes", std::string(32, '1'),
+                                                       TooMuch},
+                                           RefusalCase{"a lone zero", "0", NotNumeric},
+                                           RefusalCase{"zero with decimals", "-0.000", NotNumeric},
+                                           RefusalCase{"a word, then 7", "abc 7", NotNumeric},
+                                           RefusalCase{"hexadecimal", "0x1A", NotNumeric},
+                                           RefusalCase{"infinity", "inf", NotNumeric},
+                                           RefusalCase{"a sign alone", "-", NotNumeric},
+                                           RefusalCase{"an empty text", "", NotNumeric},
+                                           RefusalCase{"no text", std::nullopt, NoText}));
 
 // A number beyond the calculator's range is an overflow, as if keyed: the stack lifts and
 // X shows "Error", never a value no key would leave there.
@@ -174,19 +149,6 @@ TEST_F(ClipboardTest, PastingBeyondTheRangeGivesTheErrorState) {
         EXPECT_EQ(calc->LastKey, ON);
         ExpectNoMessage();
     }
-}
-
-TEST_F(ClipboardTest, AClipboardHeldOpenChangesNothing) {
-    PutOnBoard("5");
-    Type("98");
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    Paste();
-    ExpectMessage("Clipboard Error", "No data or incompatible data in clipboard.");
-    Copy();
-    ASSERT_TRUE(CloseClipboard());
-    EXPECT_EQ(OnBoard(), "5");
-    EXPECT_EQ(Display(), "98");
-    EXPECT_EQ(calc->LastKey, OFF);
 }
 
 TEST_F(ClipboardTest, CopyThenPasteRestoresTheNumber) {

@@ -1,19 +1,14 @@
-// Macro files: loading through the open-file dialog, running, escapes, line pieces, and files
-// that are not what a macro should be.
+// Macro files: loading the file chosen, running it, escapes, line pieces, and files that are
+// not what a macro should be.
 
+#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <vector>
 
-#include "shell/platform/window_objects.h"
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
@@ -48,50 +43,35 @@ void ExpectLevels(const Levels& want) {
     EXPECT_EQ(stack.S, want.s);
 }
 
-std::vector<std::string> Items(QDialog* dialog, int id) {
-    auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, id));
-    std::vector<std::string> items;
-    if (list == nullptr) return items;
-    for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
-    return items;
-}
-
-QListWidgetItem* ItemOf(QDialog* dialog, int id, const std::string& text) {
-    auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, id));
-    if (list == nullptr) return nullptr;
-    const QList<QListWidgetItem*> found =
-        list->findItems(QString::fromStdString(text), Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-void ClickItem(QDialog* dialog, int id, const std::string& text, bool twice) {
-    QListWidgetItem* item = ItemOf(dialog, id, text);
-    ASSERT_NE(item, nullptr) << "no item " << text;
-    QListWidget* list = item->listWidget();
-    const QPoint at = list->visualItemRect(item).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    if (twice) {  // as a mouse reports it: a click, then a double-click and a release
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+// A directory of the test's own, removed with everything in it.
+class TemporaryDirectory {
+  public:
+    TemporaryDirectory() {
+        std::string name = (fs::temp_directory_path() / "abacord-macro-XXXXXX").string();
+        if (mkdtemp(name.data()) != nullptr) path_ = name;
     }
-}
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
-std::string FieldText(QDialog* dialog) {
-    return qobject_cast<QLineEdit*>(ControlOf(dialog, 4095))->text().toStdString();
-}
+    bool IsValid() const { return !path_.empty(); }
+    const std::string& Path() const { return path_; }
 
-std::string Canonical(const std::string& path) {
-    return fs::canonical(path).string();
-}
+  private:
+    std::string path_;
+};
 
-class MacroTest : public CalculatorTest {
+class MacroTest : public CoreTest {
   protected:
     void SetUp() override {
-        CalculatorTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
+        CoreTest::SetUp();
+        ASSERT_TRUE(dir.IsValid());
     }
 
-    std::string Dir() const { return dir.path().toStdString(); }
+    std::string Dir() const { return dir.Path(); }
 
     // Writes a file into the test's own directory; its full path.
     std::string Write(const std::string& name, const std::string& content) {
@@ -111,34 +91,6 @@ class MacroTest : public CalculatorTest {
         Press({92});
     }
 
-    // Answers the next Load dialog with the steps, which must close it.
-    void AnswerLoad(std::function<void(QDialog*)> steps) {
-        modals->Answer([steps](QDialog* d) {
-            steps(d);
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                d->reject();
-            }
-        });
-    }
-
-    // Answers the next Load dialog by typing a name and choosing OK.
-    void AnswerLoad(const std::string& typed) {
-        AnswerLoad([typed](QDialog* d) {
-            SetEditText(d, 4095, typed);
-            ClickControl(d, IDOK);
-        });
-    }
-
-    void Command(int id) { calc->Window()->Command(id); }
-
-    void Restart() {
-        calc.reset();
-        ResetCalculatorGlobals();
-        calc = std::make_unique<TAbacord>();
-        ASSERT_TRUE(calc->Create());
-    }
-
     CalculatorState Now() const {
         return {{stack.X, stack.Y, stack.Z, stack.T, stack.S},
                 calc->Number,
@@ -147,7 +99,7 @@ class MacroTest : public CalculatorTest {
                 calc->hyp};
     }
 
-    QTemporaryDir dir;
+    TemporaryDirectory dir;
 };
 
 struct RunCase {
@@ -216,10 +168,7 @@ TEST_P(MacroKeys, ActAsThoseKeysPressed) {
     SetStack(4, 4, 3, 2, 1);
     RunMacro(std::string("0.5") + GetParam().macro);
     const CalculatorState byMacro = Now();
-    std::vector<std::string> macroMessages;
-    for (const SeenMessage& m : modals->messages)
-        macroMessages.push_back(m.caption + ": " + m.text);
-    modals->messages.clear();
+    const std::vector<std::string> macroMessages = TakeMessages();
 
     Restart();
     SetStack(4, 4, 3, 2, 1);
@@ -233,10 +182,7 @@ TEST_P(MacroKeys, ActAsThoseKeysPressed) {
     }
     calc->Process(95);  // the closing steps the Run key ends with
     EXPECT_EQ(byMacro, Now());
-    std::vector<std::string> keyMessages;
-    for (const SeenMessage& m : modals->messages) keyMessages.push_back(m.caption + ": " + m.text);
-    modals->messages.clear();
-    EXPECT_EQ(macroMessages, keyMessages) << "the same keys show the same messages";
+    EXPECT_EQ(macroMessages, TakeMessages()) << "the same keys show the same messages";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -337,10 +283,18 @@ TEST_F(MacroTest, BinaryDataRunsToItsEnd) {
             if (b != '\\') bytes += static_cast<char>(b);
         }
     }
-    for (int i = 0; i < 100; ++i) modals->Answer([](QDialog* d) { d->reject(); });
+    // Each of the keys that ask (eex, Preferences, Recall, Store, Load) comes four times.
+    for (int round = 0; round < 4; ++round) {
+        AnswerExponent(Cancel);
+        AnswerPreferences(Cancel);
+        AnswerRegister(Cancel);
+        AnswerRegister(Cancel);
+        AnswerMacroFile(Cancel);
+    }
     RunMacro(bytes);
-    modals->messages.clear();  // whatever the keys complained about on the way
-    EXPECT_EQ(FileName, "*.abk") << "the Load keys in it opened the dialog, cancelled";
+    TakeMessages();  // whatever the keys complained about on the way
+    EXPECT_EQ(panel->aboutBoxes, 4);
+    EXPECT_EQ(FileName, "*.abk") << "the Load keys in it asked for a file, cancelled";
     EXPECT_EQ(calc->Loaded, 1);
     Type("2\r3+");
     EXPECT_EQ(stack.X, 5);
@@ -364,28 +318,28 @@ TEST_F(MacroTest, FilesThatCannotBeReadAreRefused) {
 }
 
 TEST_F(MacroTest, RunBeforeAnyLoadIsRefused) {
-    ClickControl(calc->Window()->top, 92);
+    Press({92});
     ExpectMessage("Run Error", "No Macro has been loaded.");
 }
 
 TEST_F(MacroTest, MacroInUseShowsTheRememberedFile) {
     Type("42");
-    Command(514);
+    calc->CMMac();
     EXPECT_EQ(Display(), "No file loaded.");
     EXPECT_STREQ(calc->Number, "42") << "the entry is kept";
     Type("\r");
     EXPECT_EQ(stack.X, 42);
 
     const std::string path = Write("sum.abk", "2\n3+");
-    AnswerLoad(path);
-    ClickControl(calc->Window()->top, 93);
+    AnswerMacroFile(path);
+    Press({93});
     EXPECT_EQ(calc->Loaded, 1);
-    Command(514);
+    calc->CMMac();
     EXPECT_EQ(Display(), path);
 
-    modals->Answer([](QDialog* d) { ClickControl(d, IDCANCEL); });
+    AnswerMacroFile(Cancel);
     Press({93});
-    Command(514);
+    calc->CMMac();
     EXPECT_EQ(Display(), "*.abk");
     Press({92});
     ExpectMessage("File Error", "Unable to open file");
@@ -395,95 +349,12 @@ TEST_F(MacroTest, MacroInUseShowsTheRememberedFile) {
 TEST_F(MacroTest, ANameThatDoesNotOpenIsReportedTwice) {
     Remember(Write("kept.abk", "1"));
     const std::string missing = Dir() + "/missing.abk";
-    AnswerLoad(missing);
+    AnswerMacroFile(missing);
     Press({93});
     ExpectMessage("File Error", "Unable to open file");
     ExpectMessage("File Error", "Unable to open file");
     EXPECT_EQ(calc->Loaded, 1);
     EXPECT_EQ(FileName, missing);
-}
-
-TEST_F(MacroTest, TypedNamesAreTakenInTheDialogsDirectory) {
-    Write("plain.abk", "1");
-    Write("both", "2");
-    Write("both.abk", "3");
-    fs::create_directory(Dir() + "/sub");
-    Write("sub/inner.abk", "4");
-    struct {
-        const char* typed;
-        const char* chosen;
-    } const cases[] = {
-        {"plain.abk", "plain.abk"},
-        {"plain", "plain.abk"},
-        {"both", "both"},
-        {"sub/inner.abk", "sub/inner.abk"},
-        {"sub/../both.abk", "sub/../both.abk"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        AnswerLoad([this, &c](QDialog* d) {
-            SetEditText(d, 4095, Dir());
-            ClickControl(d, IDOK);  // moves there
-            SetEditText(d, 4095, c.typed);
-            ClickControl(d, IDOK);
-        });
-        Press({93});
-        EXPECT_EQ(FileName, Canonical(Dir()) + "/" + c.chosen);
-    }
-    EXPECT_EQ(calc->Loaded, 1);
-}
-
-TEST_F(MacroTest, DialogListsMacrosAndMovesThroughDirectories) {
-    Write("a.abk", "1");
-    Write("B.ABK", "2");
-    Write("notes.txt", "");
-    Write(".hidden.abk", "");
-    fs::create_directories(Dir() + "/sub/deeper");
-    fs::create_directory(Dir() + "/.config");
-    Write("sub/c.abk", "2\n3+");
-    const std::string here = Canonical(Dir());
-    AnswerLoad([&](QDialog* d) {
-        EXPECT_EQ(d->windowTitle().toStdString(), "Load file containing Macro:");
-        EXPECT_EQ(FieldText(d), "*.abk");
-        SetEditText(d, 4095, Dir());
-        ClickControl(d, IDOK);
-        ASSERT_TRUE(d->isVisible()) << "OK on a directory enters it";
-        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"B.ABK", "a.abk"}));
-        EXPECT_EQ(Items(d, 4092), (std::vector<std::string>{"..", "sub"}));
-        EXPECT_EQ(FieldText(d), "*.abk");
-        EXPECT_EQ(ControlOf(d, 4094)->toolTip().toStdString(), here);
-
-        ClickItem(d, 4092, "sub", true);
-        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}));
-        EXPECT_EQ(Items(d, 4092), (std::vector<std::string>{"..", "deeper"}));
-        EXPECT_EQ(ControlOf(d, 4094)->toolTip().toStdString(), here + "/sub");
-
-        ClickItem(d, 4092, "..", false);
-        EXPECT_EQ(FieldText(d), "..");
-        ClickControl(d, IDOK);
-        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"B.ABK", "a.abk"}));
-
-        SetEditText(d, 4095, "*.txt");
-        ClickControl(d, IDOK);
-        ASSERT_TRUE(d->isVisible()) << "a pattern refilters";
-        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"notes.txt"}));
-
-        SetEditText(d, 4095, "sub/*.abk");
-        ClickControl(d, IDOK);
-        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}));
-        ClickItem(d, 4093, "c.abk", true);
-    });
-    Press({93});
-    EXPECT_EQ(FileName, here + "/sub/c.abk");
-    Press({92});
-    EXPECT_EQ(stack.X, 5);
-
-    modals->Answer([&](QDialog* d) {
-        EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}))
-            << "the next dialog opens where the last was left";
-        ClickControl(d, IDCANCEL);
-    });
-    Press({93});
 }
 
 TEST_F(MacroTest, ALongPathRunsExactlyTheFileChosen) {
@@ -496,18 +367,18 @@ TEST_F(MacroTest, ALongPathRunsExactlyTheFileChosen) {
     std::ofstream(deep + "/sum.abk") << "7\n";
     ASSERT_GT(chosen.size(), 300u);
 
-    AnswerLoad(chosen);
+    AnswerMacroFile(chosen);
     Press({93});
     EXPECT_EQ(FileName, chosen);
-    Command(514);
-    EXPECT_EQ(StringToShow, chosen);
+    calc->CMMac();
+    EXPECT_EQ(Display(), chosen) << "shown whole";
     Press({92});
     EXPECT_EQ(stack.X, 5);
 }
 
 TEST_F(MacroTest, ALoadInsideAMacroLetsTheRunGoOn) {
     const std::string other = Write("other.abk", "8");
-    AnswerLoad(other);
+    AnswerMacroFile(other);
     RunMacro("1\n]\n2+\n");
     EXPECT_EQ(FileName, other);
     ExpectLevels({3, 3, 3, 3, 1});

@@ -1,6 +1,8 @@
 // The keyboard accelerators: which key sends which command, and when keys are not offered.
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTest>
 #include <ostream>
 
@@ -56,9 +58,9 @@ std::vector<KeyCase> KeyCases() {
         {"keypad -", Qt::Key_Minus, Pad, "-", {45}},
         {"keypad +", Qt::Key_Plus, Pad, "+", {43}},
         {"keypad .", Qt::Key_Period, Pad, ".", {46}},
-        {"main keyboard -", Qt::Key_Minus, None, "-", {}},
-        {"main keyboard /", Qt::Key_Slash, None, "/", {}},
-        {"main keyboard .", Qt::Key_Period, None, ".", {}},
+        {"main keyboard -", Qt::Key_Minus, None, "-", {45}},
+        {"main keyboard /", Qt::Key_Slash, None, "/", {47}},
+        {"main keyboard .", Qt::Key_Period, None, ".", {46}},
         {"s", Qt::Key_S, None, "s", {83}},
         {"r", Qt::Key_R, None, "r", {82}},
         {"e", Qt::Key_E, None, "e", {69}},
@@ -114,6 +116,79 @@ TEST_P(AcceleratorKey, SendsItsCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TableCalc, AcceleratorKey, ::testing::ValuesIn(KeyCases()));
+
+// A key as the xcb and wayland platforms deliver it: the XKB key symbol as the native
+// virtual key, Shift going down first as its own key.
+struct PlatformKeyCase {
+    std::string name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;  // Shift, or none
+    bool keypad;                      // xcb adds Qt's keypad modifier, wayland does not
+    QString text;
+    quint32 keysym;
+    std::vector<int> commands;
+};
+
+void PrintTo(const PlatformKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr quint32 XkbShiftL = 0xffe1;
+
+void SendPlatformKey(QWidget* widget, QEvent::Type type, Qt::Key key,
+                     Qt::KeyboardModifiers modifiers, const QString& text, quint32 keysym) {
+    QKeyEvent event(type, key, modifiers, 0, keysym, 0, text);
+    QApplication::sendEvent(widget, &event);
+}
+
+class PlatformKey : public RecorderTest, public ::testing::WithParamInterface<PlatformKeyCase> {
+  protected:
+    void Click(Qt::KeyboardModifiers keypad) {
+        const PlatformKeyCase& c = GetParam();
+        const bool shift = (c.modifiers & Qt::ShiftModifier) != 0;
+        if (shift) SendPlatformKey(Client(), QEvent::KeyPress, Qt::Key_Shift, None, {}, XkbShiftL);
+        SendPlatformKey(Client(), QEvent::KeyPress, c.key, c.modifiers | keypad, c.text, c.keysym);
+        SendPlatformKey(Client(), QEvent::KeyRelease, c.key, c.modifiers | keypad, c.text,
+                        c.keysym);
+        if (shift) {
+            SendPlatformKey(Client(), QEvent::KeyRelease, Qt::Key_Shift, Shift, {}, XkbShiftL);
+        }
+    }
+};
+
+TEST_P(PlatformKey, SendsItsCommandOnX11AndWayland) {
+    const PlatformKeyCase& c = GetParam();
+    {
+        SCOPED_TRACE("xcb");
+        Click(c.keypad ? Pad : None);
+        EXPECT_EQ(window.commands, c.commands);
+    }
+    window.commands.clear();
+    {
+        SCOPED_TRACE("wayland");
+        Click(None);
+        EXPECT_EQ(window.commands, c.commands);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keysyms, PlatformKey,
+    ::testing::Values(
+        PlatformKeyCase{"KP_Add", Qt::Key_Plus, None, true, "+", 0xffab, {43}},
+        PlatformKeyCase{"KP_Subtract", Qt::Key_Minus, None, true, "-", 0xffad, {45}},
+        PlatformKeyCase{"KP_Multiply", Qt::Key_Asterisk, None, true, "*", 0xffaa, {42}},
+        PlatformKeyCase{"KP_Divide", Qt::Key_Slash, None, true, "/", 0xffaf, {47}},
+        PlatformKeyCase{"KP_Decimal", Qt::Key_Period, None, true, ".", 0xffae, {46}},
+        PlatformKeyCase{"KP_Separator", Qt::Key_Comma, None, true, ",", 0xffac, {46}},
+        // The main keyboard's characters, US layout (+ and * with Shift) and German (+ and
+        // - and . without, * and / with Shift).
+        PlatformKeyCase{"US plus", Qt::Key_Plus, Shift, false, "+", 0x2b, {154, 43}},
+        PlatformKeyCase{"US minus", Qt::Key_Minus, None, false, "-", 0x2d, {45}},
+        PlatformKeyCase{"US asterisk", Qt::Key_Asterisk, Shift, false, "*", 0x2a, {154, 42}},
+        PlatformKeyCase{"US slash", Qt::Key_Slash, None, false, "/", 0x2f, {47}},
+        PlatformKeyCase{"US period", Qt::Key_Period, None, false, ".", 0x2e, {46}},
+        PlatformKeyCase{"German plus", Qt::Key_Plus, None, false, "+", 0x2b, {43}},
+        PlatformKeyCase{"German slash", Qt::Key_Slash, Shift, false, "/", 0x2f, {154, 47}}));
 
 using AcceleratorTest = RecorderTest;
 

@@ -43,14 +43,14 @@ class OpensOverTheKeypad : public CalculatorTest,
                            public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(OpensOverTheKeypad, NamingItAsParent) {
-    calc->Show();
-    QWidget* keypad = calc->Window()->top;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad));
+    keypad->Show();
+    QWidget* top = keypad->Window()->top;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
     ParentRecorder recorder;
     if (!GetParam().messageBox) modals->Answer([](QDialog* dialog) { dialog->reject(); });
     Press({GetParam().key});
     ASSERT_FALSE(recorder.parents.empty()) << "nothing opened";
-    for (QWindow* parent : recorder.parents) EXPECT_EQ(parent, keypad->windowHandle());
+    for (QWindow* parent : recorder.parents) EXPECT_EQ(parent, top->windowHandle());
     modals->messages.clear();
 }
 

@@ -38,7 +38,7 @@ TEST_F(HelpTest, UsingHelpExplainsTheViewer) {
 }
 
 TEST_F(HelpTest, AMissingHelpFileIsReportedInTheViewer) {
-    WinHelp(calc->HWindow, "NOSUCH.HLP", HELP_INDEX, 0);
+    WinHelp(keypad->HWindow, "NOSUCH.HLP", HELP_INDEX, 0);
     QTextBrowser* viewer = Viewer(Top());
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->toPlainText().contains("The help file NOSUCH.HLP could not be found."));

@@ -28,13 +28,13 @@ class KeyLayout : public CalculatorTest, public ::testing::WithParamInterface<La
 
 TEST_P(KeyLayout, ScalesEachKeyFromTheClientSize) {
     const LayoutCase& c = GetParam();
-    calc->Window()->client->setFixedSize(c.width, c.height);
-    calc->SetupWindow();
-    EXPECT_EQ(Of(calc->SqrR), c.sqr);
-    EXPECT_EQ(Of(calc->EntR), c.ent);
-    EXPECT_EQ(Of(calc->RollR), c.roll);
-    EXPECT_EQ(Of(calc->SigR), c.sig);
-    EXPECT_EQ(Of(calc->SigmR), c.sigm);
+    keypad->Window()->client->setFixedSize(c.width, c.height);
+    keypad->SetupWindow();
+    EXPECT_EQ(Of(keypad->SqrR), c.sqr);
+    EXPECT_EQ(Of(keypad->EntR), c.ent);
+    EXPECT_EQ(Of(keypad->RollR), c.roll);
+    EXPECT_EQ(Of(keypad->SigR), c.sig);
+    EXPECT_EQ(Of(keypad->SigmR), c.sigm);
 }
 
 constexpr Rect SqrDesign{12, 162, 48, 186}, EntDesign{12, 276, 48, 378},
@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeypadWindow, IsBuiltWithTheDesignClientSize) {
     ResetCalculatorGlobals();
-    TAbacord calc;
-    ASSERT_TRUE(calc.Create());
-    EXPECT_EQ(Of(calc.EntR), EntDesign);
+    TAbacordWindow keypad;
+    ASSERT_TRUE(keypad.Create());
+    EXPECT_EQ(Of(keypad.EntR), EntDesign);
     RECT client;
-    GetClientRect(calc.HWindow, &client);
+    GetClientRect(keypad.HWindow, &client);
     EXPECT_EQ(client.right, 270);
     EXPECT_EQ(client.bottom, 426);
 }

@@ -44,10 +44,10 @@ class PictureKey : public PictureTest, public ::testing::WithParamInterface<KeyC
 TEST_P(PictureKey, PressDrawsPressedAndReleaseRestores) {
     Press(GetParam().inside);
     EXPECT_EQ(drawn, std::vector<std::string>{GetParam().pressed});
-    EXPECT_EQ(calc->NotActive, 0);
+    EXPECT_EQ(keypad->NotActive, 0);
     Release(GetParam().inside);
     EXPECT_EQ(drawn, (std::vector<std::string>{GetParam().pressed, GetParam().released}));
-    EXPECT_EQ(calc->NotActive, 1);
+    EXPECT_EQ(keypad->NotActive, 1);
 }
 
 TEST_P(PictureKey, MovingOffCancelsForGood) {
@@ -68,7 +68,7 @@ TEST_P(PictureKey, ReleaseElsewhereRestoresEveryKey) {
                          GetParam().pressed, "sqrup 12,162 36x24 of 36x24",
                          "entup 12,276 36x102 of 36x102", "rolldnup 222,246 36x24 of 36x24",
                          "sigpup 210,312 48x30 of 48x30", "sigmup 210,348 48x30 of 48x30"}));
-    EXPECT_EQ(calc->NotActive, 1);
+    EXPECT_EQ(keypad->NotActive, 1);
     ExpectNothingRan();
 }
 
@@ -128,7 +128,7 @@ class KeyEdge : public PictureTest, public ::testing::WithParamInterface<EdgeCas
 TEST_P(KeyEdge, RightAndBottomLinesAreOutside) {
     SetClientSize(GetParam().width, GetParam().height);
     Press(GetParam().at);
-    EXPECT_EQ(calc->NotActive, GetParam().pressed.empty() ? 1 : 0);
+    EXPECT_EQ(keypad->NotActive, GetParam().pressed.empty() ? 1 : 0);
     EXPECT_EQ(drawn, GetParam().pressed.empty() ? std::vector<std::string>{}
                                                 : std::vector<std::string>{GetParam().pressed});
 }
@@ -152,10 +152,10 @@ TEST_F(MouseTest, ReleaseOverAButtonIsNotHeardAndTheKeyStaysHeld) {
     Press(QPoint(30, 327));
     MoveHeld(BackspaceButton);
     Release(BackspaceButton);
-    EXPECT_EQ(calc->NotActive, 0);
+    EXPECT_EQ(keypad->NotActive, 0);
     EXPECT_EQ(drawn.size(), 1u);
     MoveFree(Background);
-    EXPECT_EQ(calc->NotActive, 1);
+    EXPECT_EQ(keypad->NotActive, 1);
     EXPECT_EQ(drawn.back(), "entup 12,276 36x102 of 36x102");
     EXPECT_EQ(stack.Y, 2) << "ENTER did not run";
 }
@@ -166,14 +166,14 @@ TEST_F(MouseTest, PaintWhileHeldDrawsTheKeyReleasedAndKeepsItHeld) {
     drawn.clear();
     Paint();
     EXPECT_EQ(drawn.at(3), "entup 12,276 36x102 of 36x102");
-    EXPECT_EQ(calc->NotActive, 0);
+    EXPECT_EQ(keypad->NotActive, 0);
     Release(QPoint(30, 327));
     EXPECT_EQ(stack.Z, 2) << "the release still runs ENTER";
 }
 
 TEST_F(MouseTest, ThePressedPictureIsOnScreenBeforeTheHandlerReturns) {
-    calc->Show();
-    QWidget* top = calc->Window()->top;
+    keypad->Show();
+    QWidget* top = keypad->Window()->top;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
     ASSERT_TRUE(QTest::qWaitFor([this] { return drawn.size() >= 7; }, 5000)) << "first paint";
     // Just inside ENTER's frame: dark grey when pressed, white when released.

@@ -96,8 +96,8 @@ TEST_F(PaintTest, ScaledPicturesKeepTheirColoursOnABlueDialog) {
 }
 
 TEST_F(PaintTest, TheShownWindowIsPaintedFromTheEventLoop) {
-    calc->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(calc->Window()->top));
+    keypad->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad->Window()->top));
     EXPECT_TRUE(QTest::qWaitFor([this] { return drawn.size() >= DesignLayout.size(); }, 5000));
     EXPECT_EQ(drawn, DesignLayout);
 }

@@ -22,13 +22,13 @@ void PictureTest::TearDown() {
 
 void PictureTest::SetClientSize(int width, int height) {
     Client()->setFixedSize(width, height);
-    calc->SetupWindow();
+    keypad->SetupWindow();
 }
 
 void PictureTest::Paint() {
     TMessage msg;
     msg.Message = WM_PAINT;
-    calc->Window()->SendWindowMessage(msg);
+    keypad->Window()->SendWindowMessage(msg);
 }
 
 void PictureTest::Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -39,10 +39,10 @@ void PictureTest::Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button,
 
 std::string PictureTest::NameOf(HBITMAP bitmap) {
     const std::pair<HBITMAP, const char*> names[] = {
-        {calc->upline, "upline"},     {calc->dnline, "dnline"},     {calc->sqrup, "sqrup"},
-        {calc->sqrdn, "sqrdn"},       {calc->entup, "entup"},       {calc->entdn, "entdn"},
-        {calc->rolldnup, "rolldnup"}, {calc->rolldndn, "rolldndn"}, {calc->sigpup, "sigpup"},
-        {calc->sigpdn, "sigpdn"},     {calc->sigmup, "sigmup"},     {calc->sigmdn, "sigmdn"},
+        {keypad->upline, "upline"},     {keypad->dnline, "dnline"},     {keypad->sqrup, "sqrup"},
+        {keypad->sqrdn, "sqrdn"},       {keypad->entup, "entup"},       {keypad->entdn, "entdn"},
+        {keypad->rolldnup, "rolldnup"}, {keypad->rolldndn, "rolldndn"}, {keypad->sigpup, "sigpup"},
+        {keypad->sigpdn, "sigpdn"},     {keypad->sigmup, "sigmup"},     {keypad->sigmdn, "sigmdn"},
     };
     for (const auto& [handle, name] : names) {
         if (handle == bitmap) return name;

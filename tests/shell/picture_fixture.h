@@ -15,7 +15,7 @@ class PictureTest : public CalculatorTest {
     void SetUp() override;
     void TearDown() override;
 
-    ClientArea* Client() { return calc->Window()->client; }
+    ClientArea* Client() { return keypad->Window()->client; }
     // Gives the keypad another client size and lays the picture keys out for it.
     void SetClientSize(int width, int height);
     void Paint();

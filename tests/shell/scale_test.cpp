@@ -12,12 +12,13 @@ namespace {
 
 struct KeyPicture {
     const char* name;
-    RECT TAbacord::*rect;
+    RECT TAbacordWindow::*rect;
 };
 
 const KeyPicture Keys[] = {
-    {"sqrup", &TAbacord::SqrR},  {"entup", &TAbacord::EntR},   {"rolldnup", &TAbacord::RollR},
-    {"sigpup", &TAbacord::SigR}, {"sigmup", &TAbacord::SigmR},
+    {"sqrup", &TAbacordWindow::SqrR},     {"entup", &TAbacordWindow::EntR},
+    {"rolldnup", &TAbacordWindow::RollR}, {"sigpup", &TAbacordWindow::SigR},
+    {"sigmup", &TAbacordWindow::SigmR},
 };
 
 class ScaleTest : public PictureTest {
@@ -53,7 +54,7 @@ TEST_F(ScaleTest, PicturesAreDrawnFromTheDrawingForTheScale) {
               QSize(DeviceEdge(Client()->width(), ratio), DeviceEdge(Client()->height(), ratio)));
     for (const KeyPicture& key : Keys) {
         SCOPED_TRACE(key.name);
-        const QRect device = DeviceRect(calc.get()->*key.rect);
+        const QRect device = DeviceRect(keypad.get()->*key.rect);
         const QImage drawn = canvas.copy(device);
         const QImage design(QString(":/pictures/%1.bmp").arg(key.name));
         EXPECT_NE(drawn, Enlarged(design, device.size())) << "the design-size picture, enlarged";
@@ -89,7 +90,7 @@ TEST_F(ScaleTest, APressOnAnyDevicePixelOfAPictureIsOnItsKey) {
     const QImage& canvas = Client()->Canvas();
     const QRgb frame = qRgb(0, 0, 0), dialog = qRgb(0, 0, 255);
     for (const KeyPicture& key : Keys) {
-        const QRect device = DeviceRect(calc.get()->*key.rect);
+        const QRect device = DeviceRect(keypad.get()->*key.rect);
         const QPoint middle = device.center();
         const struct {
             const char* where;
@@ -108,9 +109,9 @@ TEST_F(ScaleTest, APressOnAnyDevicePixelOfAPictureIsOnItsKey) {
         for (const auto& probe : probes) {
             SCOPED_TRACE(std::string(key.name) + ", " + probe.where);
             EXPECT_EQ(canvas.pixel(probe.at), probe.onKey ? frame : dialog);
-            calc->NotActive = 1;
+            keypad->NotActive = 1;
             PressBetween(QPointF(probe.at) / ratio);
-            EXPECT_EQ(calc->NotActive, probe.onKey ? 0 : 1);
+            EXPECT_EQ(keypad->NotActive, probe.onKey ? 0 : 1);
         }
     }
 }

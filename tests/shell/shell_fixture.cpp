@@ -48,9 +48,9 @@ void RecorderTest::TearDown() {
 void KeypadTest::SetUp() {
     CalculatorTest::SetUp();
     app = std::make_unique<TGeodexApp>("Calc", argc, argv);
-    app->MainWindow = calc.get();
+    app->MainWindow = keypad.get();
     app->HAccTable = LoadAccelerators("CALC");
-    SetMainDialogWindow(calc->Window());
+    SetMainDialogWindow(keypad->Window());
 
     // The first paint may open the About box; close it and start from there.
     modals->Answer([](QDialog* about) { about->reject(); });
@@ -60,7 +60,7 @@ void KeypadTest::SetUp() {
     modals->answers.clear();
 
     SetPressedLookWatcher([this] {
-        for (const auto& control : calc->Window()->controls) {
+        for (const auto& control : keypad->Window()->controls) {
             auto* button = qobject_cast<QAbstractButton*>(control->widget.data());
             if (button != nullptr && button->isDown()) flashed.push_back(control->id);
         }

@@ -50,8 +50,8 @@ class KeypadTest : public CalculatorTest {
     void SetUp() override;
     void TearDown() override;
 
-    QWidget* Top() { return calc->Window()->top; }
-    QWidget* Client() { return calc->Window()->client; }
+    QWidget* Top() { return keypad->Window()->top; }
+    QWidget* Client() { return keypad->Window()->client; }
     QAbstractButton* Button(int id) { return qobject_cast<QAbstractButton*>(ControlOf(Top(), id)); }
     void Activate();
 

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
-#include "tests/support/calculator_fixture.h"
+#include "tests/support/core_fixture.h"
 
 namespace {
 
-using Handler = void (TAbacord::*)(TMessage&);
+using Handler = void (TAbacord::*)();
 
 const char* const TooFew = "Not enough observations for calculation.";
 const char* const Inconsistent =
@@ -20,7 +21,7 @@ struct Sums {
     int64_t count;
 };
 
-class StatisticsTest : public CalculatorTest {
+class StatisticsTest : public CoreTest {
   protected:
     // x in X, y in Z, no entry open; then the key itself.
     void AddPair(long double x, long double y) {
@@ -31,10 +32,8 @@ class StatisticsTest : public CalculatorTest {
         SetStack(x, x, y, 0, 0);
         calc->SigM();
     }
-    void Query(Handler handler) {
-        TMessage msg;
-        (calc.get()->*handler)(msg);
-    }
+    // Not (calc->*member)(): GCC 12's UBSan reports a bad vptr there, wrongly.
+    void Query(Handler handler) { std::invoke(handler, *calc); }
     Sums SumsNow() {
         return {calc->sumx, calc->sumx2, calc->sumy, calc->sumy2, calc->sumxy, calc->sumcount};
     }
@@ -47,9 +46,7 @@ class StatisticsTest : public CalculatorTest {
         EXPECT_EQ(calc->sumcount, s.count);
     }
     void ExpectStatisticsError(const char* text) {
-        ASSERT_FALSE(modals->messages.empty()) << "no message box";
-        EXPECT_EQ(modals->messages.front().icon, QMessageBox::Warning);
-        ExpectMessage("Statistics Error", text);
+        ExpectMessage("Statistics Error", text, MessageIcon::Exclamation);
     }
 };
 
@@ -95,7 +92,7 @@ TEST_P(EachQuery, ShowsItsValueAndTouchesNothingElse) {
     ExpectNoMessage();
     EXPECT_EQ(Display(), GetParam().shown);
     if (GetParam().result != nullptr) {
-        EXPECT_EQ(Fixed4(calc.get()->*GetParam().result), GetParam().shown);
+        EXPECT_EQ(Fixed4(calc->*GetParam().result), GetParam().shown);
     }
     ExpectSums(before);
     EXPECT_EQ(stack.X, 7);
@@ -145,7 +142,7 @@ TEST_P(GuardedQuery, RefusesTooFewObservations) {
         Press({245});
         for (int i = 0; i < count; ++i) AddPair(3, 5);
         for (int i = 0; i > count; --i) RemovePair(3, 5);
-        calc.get()->*c.result = 42;
+        calc->*c.result = 42;
         const std::string shownBefore = Display();
 
         Query(c.handler);
@@ -153,7 +150,7 @@ TEST_P(GuardedQuery, RefusesTooFewObservations) {
         if (count < c.fewestCount) {
             ExpectStatisticsError(TooFew);
             EXPECT_EQ(Display(), shownBefore);
-            EXPECT_EQ(calc.get()->*c.result, 42);
+            EXPECT_EQ(calc->*c.result, 42);
         } else {
             ExpectNoMessage();
             EXPECT_EQ(Display(), c.shownAtTwo);
@@ -196,11 +193,23 @@ TEST_F(StatisticsTest, ANegativeValueShownWhileTypingIsEnteredWithItsSign) {
     calc->sumx = -6;
     calc->sumcount = 2;
     Type("7");
-    TMessage msg;
-    calc->CMMeanx(msg);
+    calc->CMMeanx();
     EXPECT_EQ(Display(), "-3.0000");
     Press({13});
     EXPECT_EQ(stack.X, -3) << "the entry is worth what it shows";
+}
+
+// The statistic shown over a number being typed takes its place; digits start a new number.
+TEST_F(StatisticsTest, DigitsAfterAQueryOverAnEntryStartAfresh) {
+    calc->sumx = -6;
+    calc->sumcount = 2;
+    Type("10\r7");
+    Query(&TAbacord::CMMeanx);
+    Type("5");
+    EXPECT_EQ(Display(), "5");
+    Type("+");
+    EXPECT_EQ(Display(), "2.0000");
+    ExpectStack(2, 2, 10, 0, 0);
 }
 
 TEST_F(StatisticsTest, ShowsTheCountWhileXKeepsX) {

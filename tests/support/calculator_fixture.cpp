@@ -6,26 +6,20 @@
 
 #include "shell/platform/services.h"
 
-void ResetCalculatorGlobals() {
-    stack = Tstack{};
-    ModeString[0] = '\0';
-    DispString[0] = '\0';
-    HoldDisplayMode = ISFIXED;
-    StringToShow.clear();
-}
-
 void CalculatorTest::SetUp() {
     ResetCalculatorGlobals();
     // As if the About box of the first paint had come and gone: a test that shows the keypad
     // gets no About box unless it asks for one.
     tripped = 1;
     modals = std::make_unique<ModalAnswerer>();
-    calc = std::make_unique<TAbacord>();
-    ASSERT_TRUE(calc->Create());
+    keypad = std::make_unique<TAbacordWindow>();
+    calc = &keypad->calc;
+    ASSERT_TRUE(keypad->Create());
 }
 
 void CalculatorTest::TearDown() {
-    calc.reset();
+    calc = nullptr;
+    keypad.reset();
     for (const SeenMessage& m : modals->messages) {
         ADD_FAILURE() << "message box not checked: \"" << m.caption << "\": \"" << m.text << "\"";
     }
@@ -47,7 +41,7 @@ std::string CalculatorTest::Display() {
 
 std::string CalculatorTest::Indicator(int id) {
     char text[256];
-    GetDlgItemText(calc->HWindow, id, text, sizeof text);
+    GetDlgItemText(keypad->HWindow, id, text, sizeof text);
     return text;
 }
 

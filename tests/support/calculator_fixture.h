@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/abacord.h"
+#include "shell/abacord_window.h"
 #include "tests/support/modal_answerer.h"
 
 class CalculatorTest : public ::testing::Test {
@@ -36,12 +37,10 @@ class CalculatorTest : public ::testing::Test {
     static void ExpectStack(long double x, long double y, long double z, long double t,
                             long double s);
 
-    std::unique_ptr<TAbacord> calc;
+    std::unique_ptr<TAbacordWindow> keypad;
+    TAbacord* calc = nullptr;  // the keypad's calculator
     std::unique_ptr<ModalAnswerer> modals;
 };
-
-// Resets the calculator's globals to what a fresh program run starts with.
-void ResetCalculatorGlobals();
 
 // The control with that id in a dialog built from a template, or nullptr.
 QWidget* ControlOf(QWidget* dialog, int id);

@@ -1,0 +1,71 @@
+#pragma once
+// The keypad window: the dialog built from the "CALC" template that shows the calculator and
+// is its Panel. It owns the calculator, paints the picture keys and tracks the mouse on them,
+// routes clicks, accelerators and menu commands, and runs the dialogs the keys ask for.
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/abacord.h"
+#include "engine/panel.h"
+#include "shell/platform/classlib.h"
+#include "shell/platform/services.h"
+
+class TAbacordWindow : public TDialog, public Panel {
+  public:
+    TAbacordWindow();
+    ~TAbacordWindow() override;
+
+    void GetWindowClass(WNDCLASS& wndClass) override;
+    const char* GetClassName() override;
+    void DefCommandProc(TMessage& msg) override;
+    void DefChildProc(TMessage& msg) override;
+    void SetupWindow() override;
+    bool Respond(ResponseKind kind, unsigned id, TMessage& msg) override;
+
+    // Painting, picture keys and mouse tracking.
+    void DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMAP BitMap);
+    void FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed, HBITMAP released);
+    void WMPaint(TMessage& msg);
+    void WMControlColor(TMessage& Msg);
+    void WMLButtonDown(TMessage& Message);
+    void WMMouseMove(TMessage& Msg);
+    void WMLButtonUp(TMessage& Msg);
+    void Activate(const RECT& TempR);
+
+    // Command routing and help.
+    void Push(unsigned char Key);
+    void CMHelpIndex(TMessage& msg);
+    void CMHelpHelp(TMessage& msg);
+
+    // The calculator's panel.
+    void ShowDisplay(const std::string& text) override;
+    void ShowIndicator(Indicator which, const char* text) override;
+    void FlashPictureKey(unsigned char key) override;
+    void ShowMessage(const char* caption, const char* text, MessageIcon icon) override;
+    void ShowAbout() override;
+    bool AskExponent(int16_t& exponent) override;
+    bool AskRegister(RegisterUse use, int& reg) override;
+    bool AskPreferences(Preferences& choice) override;
+    bool AskMacroFile(std::string& path) override;
+    void PutClipboardText(const char* text) override;
+    std::optional<std::string> TakeClipboardText() override;
+    void MacroRunStarts() override;
+    void MacroRunEnds() override;
+
+    TAbacord calc;  // the calculator this window shows
+
+    HBITMAP upline = nullptr, dnline = nullptr, sqrdn = nullptr, sqrup = nullptr, entup = nullptr,
+            entdn = nullptr, rolldnup = nullptr, rolldndn = nullptr, sigpup = nullptr,
+            sigpdn = nullptr, sigmup = nullptr, sigmdn = nullptr, ActiveBMP = nullptr;
+    int16_t NotActive = 1;
+    RECT R, SqrR, EntR, RollR, SigR, SigmR;
+    int16_t MouseCode = 0, BTNW = 0, BTNH = 0;
+    HBRUSH Brush = nullptr;
+
+  private:
+    int macroRuns_ = 0;
+    std::optional<CountedPressedLookHold> countedHold_;  // while a macro runs
+};
+
+extern int16_t tripped;  // 1 once the keypad has been painted for the first time

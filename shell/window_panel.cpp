@@ -1,0 +1,119 @@
+// The keypad window as the calculator's panel: the display and indicators are its controls,
+// messages are message boxes it owns, questions are its modal dialogs, and the clipboard is
+// the desktop's.
+
+#include <algorithm>
+#include <cstring>
+
+#include "dialogs/eex_dialog.h"
+#include "dialogs/pref_dialog.h"
+#include "dialogs/rcl_dialog.h"
+#include "dialogs/sto_dialog.h"
+#include "shell/abacord_window.h"
+#include "shell/bitmap_keys.h"
+#include "shell/platform/accessibility.h"
+#include "shell/platform/clipboard.h"
+#include "shell/platform/file_dialog.h"
+
+namespace {
+
+constexpr char LoadTemplate[] = "1";
+
+unsigned IconStyle(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Stop: return MB_ICONSTOP;
+        case MessageIcon::Asterisk: return MB_ICONASTERISK;
+        default: return MB_ICONEXCLAMATION;
+    }
+}
+
+}  // namespace
+
+void TAbacordWindow::ShowDisplay(const std::string& text) {
+    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, text.c_str());
+}
+
+void TAbacordWindow::ShowIndicator(Indicator which, const char* text) {
+    if (HWND control = GetDlgItem(HWindow, static_cast<int>(which))) SetWindowText(control, text);
+}
+
+void TAbacordWindow::FlashPictureKey(unsigned char key) {
+    const BitmapKey* picture = BitmapKeyOf(key);
+    if (picture == nullptr) return;
+    FlashBitmapKey(this->*picture->rect, picture->width, picture->height, this->*picture->pressed,
+                   this->*picture->released);
+}
+
+void TAbacordWindow::ShowMessage(const char* caption, const char* text, MessageIcon icon) {
+    MessageBox(HWindow, text, caption, MB_OK | IconStyle(icon));
+}
+
+void TAbacordWindow::ShowAbout() {
+    GetModule()->ExecDialog(new TDialog(this, "ABOUT"));
+}
+
+bool TAbacordWindow::AskExponent(int16_t& exponent) {
+    return GetModule()->ExecDialog(new TGetEEXDialog(this, "EEKAMOUSE", exponent)) == IDOK;
+}
+
+bool TAbacordWindow::AskRegister(RegisterUse use, int& reg) {
+    TDialog* dialog = use == RegisterUse::Store
+                          ? static_cast<TDialog*>(new TSTODialog(this, "STORE", reg))
+                          : static_cast<TDialog*>(new TRclDialog(this, "RECALL", reg));
+    return GetModule()->ExecDialog(dialog) == IDOK;
+}
+
+bool TAbacordWindow::AskPreferences(Preferences& choice) {
+    return GetModule()->ExecDialog(new TPrefDialog(this, "PREF", choice)) == IDOK;
+}
+
+bool TAbacordWindow::AskMacroFile(std::string& path) {
+    return GetModule()->ExecDialog(new TFileDialog(this, LoadTemplate, path)) == IDOK;
+}
+
+void TAbacordWindow::PutClipboardText(const char* text) {
+    // A block the size of the entry buffer, or more for a longer text, zero-filled.
+    const size_t bytes = std::max(sizeof calc.Number, std::strlen(text) + 1);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    char* copy = static_cast<char*>(GlobalLock(block));
+    if (copy == nullptr) {
+        GlobalFree(block);
+        return;
+    }
+    lstrcpy(copy, text);
+    GlobalUnlock(block);
+    if (!OpenClipboard(HWindow)) {
+        GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    if (SetClipboardData(CF_TEXT, block) == nullptr) GlobalFree(block);
+    CloseClipboard();
+}
+
+// A clipboard another window holds open has nothing to give.
+std::optional<std::string> TAbacordWindow::TakeClipboardText() {
+    if (!OpenClipboard(HWindow)) return std::nullopt;
+    std::optional<std::string> text;
+    if (IsClipboardFormatAvailable(CF_TEXT)) {
+        HGLOBAL block = GetClipboardData(CF_TEXT);
+        if (const char* bytes = static_cast<const char*>(GlobalLock(block))) {
+            text.emplace(bytes, strnlen(bytes, GlobalSize(block)));
+            GlobalUnlock(block);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A macro's picture keys are held for the count, not the pause for the user's eye, and screen
+// readers hear a few of its changes, not each.
+void TAbacordWindow::MacroRunStarts() {
+    if (macroRuns_++ == 0) countedHold_.emplace();
+    BeginAccessibleBurst();
+}
+
+void TAbacordWindow::MacroRunEnds() {
+    EndAccessibleBurst();
+    if (--macroRuns_ == 0) countedHold_.reset();
+}
