@@ -1,8 +1,17 @@
-# Installs the build into a fresh prefix, checks that every file a desktop looks for is
-# where it looks, and starts the installed program headless for a moment: it must still be
-# running when it is stopped. The installed batch tool must run a macro from standard input.
+# Builds the program alone after its generated icons are gone (as scripts/run leaves a build),
+# installs the build into a fresh prefix, checks that every file a desktop looks for is where
+# it looks, and starts the installed program headless for a moment: it must still be running
+# when it is stopped. The installed batch tool must run a macro from standard input.
 #
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;... -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;... -DICON_DIR=...
+#       -P check_install.cmake
+
+file(REMOVE_RECURSE ${ICON_DIR})
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target abacord
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "building the program alone failed: ${result}")
+endif()
 
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the program icon: a small blue calculator, 32 x 32 pixels in the standard 16 colours,
-written as an uncompressed 4-bit BMP (resources/calc_icon.bmp) that any picture editor opens.
-Magenta marks the pixels that stay transparent around the calculator."""
+"""Draws the program icon: a small blue calculator, 32 x 32 pixels in the standard 16 colours
+on a transparent ground, written as an indexed PNG (resources/calc_icon.png) that any picture
+editor opens and every desktop shows with its own background around the calculator."""
 
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 PALETTE = [
@@ -13,7 +14,8 @@ PALETTE = [
     (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
     (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
-BLACK, DARK_GREEN, NAVY, SILVER, GREY, RED, GREEN, BLUE, CLEAR, WHITE = 0, 2, 4, 7, 8, 9, 10, 12, 13, 15
+BLACK, DARK_GREEN, NAVY, SILVER, GREY, RED, GREEN, BLUE, WHITE = 0, 2, 4, 7, 8, 9, 10, 12, 15
+CLEAR = len(PALETTE)  # one more entry after the sixteen: no colour at all
 SIZE = 32
 
 
@@ -70,20 +72,19 @@ def draw():
     return img
 
 
-def bmp(img):
-    row_bytes = SIZE // 2
-    pixels = bytearray()
-    for y in reversed(range(SIZE)):
-        for x in range(0, SIZE, 2):
-            pixels.append((img[y][x] << 4) | img[y][x + 1])
-        pixels.extend(b"\0" * ((4 - row_bytes % 4) % 4))
-    palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
-    offset = 14 + 40 + len(palette)
-    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
-    info = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE, 1, 4, 0, len(pixels), 2835, 2835, 16, 16)
-    return header + info + palette + bytes(pixels)
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png(img):
+    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 3, 0, 0, 0)  # 8-bit indices into a palette
+    palette = b"".join(bytes(rgb) for rgb in PALETTE) + bytes(3)
+    alpha = bytes([255] * len(PALETTE) + [0])
+    rows = b"".join(b"\0" + bytes(row) for row in img)  # each row unfiltered
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) +
+            chunk(b"tRNS", alpha) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":
-    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("calc_icon.bmp")
-    out.write_bytes(bmp(draw()))
+    out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).with_name("calc_icon.png")
+    out.write_bytes(png(draw()))

@@ -1,6 +1,10 @@
-// Pictures loaded by name from the program's resources (resources/pictures.qrc).
+// Pictures loaded by name from the program's resources (resources/pictures.qrc), each at its
+// design size and at the larger scales it was drawn at (NAME@2x.bmp, NAME@3x.bmp).
 
+#include <QIcon>  // qt_findAtNxFile
+#include <QImage>
 #include <QString>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,11 +38,30 @@ HBITMAP LoadBitmap(const char* name) {
     auto& bitmaps = LoadedBitmaps();
     if (auto found = bitmaps.find(key); found != bitmaps.end()) return found->second.get();
 
-    QImage image(QString(":/pictures/%1.bmp").arg(QString::fromStdString(key)));
-    if (image.isNull()) return nullptr;
+    const QString file = QString(":/pictures/%1.bmp").arg(QString::fromStdString(key));
+    const QImage design(file);
+    if (design.isNull()) return nullptr;
     auto bitmap = std::make_unique<HBITMAP__>();
-    bitmap->image = image.convertToFormat(QImage::Format_RGB32);
+    bitmap->size = design.size();
+    bitmap->file = file;
     return bitmaps.emplace(key, std::move(bitmap)).first->second.get();
+}
+
+const QImage& PictureAtRatio(HBITMAP bitmap, double ratio) {
+    if (bitmap->readyRatio == ratio) return bitmap->ready;
+    // The file Qt's own icons and labels would take: NAME@Nx for the ratio rounded up, or the
+    // nearest smaller one there is.
+    QImage drawing =
+        QImage(qt_findAtNxFile(bitmap->file, ratio)).convertToFormat(QImage::Format_RGB32);
+    const QSize device(static_cast<int>(std::lround(bitmap->size.width() * ratio)),
+                       static_cast<int>(std::lround(bitmap->size.height() * ratio)));
+    if (drawing.size() != device) {
+        drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawing.setDevicePixelRatio(1);  // its pixels are counted as they are
+    bitmap->ready = drawing;
+    bitmap->readyRatio = ratio;
+    return bitmap->ready;
 }
 
 bool IsLoadedBitmap(const void* object) {

@@ -4,11 +4,13 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
 #include <QGuiApplication>
 #include <cstdlib>
 #endif
 
+#include "shell/platform/device_pixels.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
@@ -38,8 +40,12 @@ ClientArea::ClientArea(DialogWindow* owner, QWidget* parent)
 }
 
 QImage& ClientArea::Canvas() {
-    if (canvas_.size() != size()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
+    // One canvas pixel to each device pixel of the screen the area is on.
+    const double ratio = devicePixelRatioF();
+    const QSize device(DeviceEdge(width(), ratio), DeviceEdge(height(), ratio));
+    if (canvas_.size() != device || canvas_.devicePixelRatio() != ratio) {
+        canvas_ = QImage(device, QImage::Format_RGB32);
+        canvas_.setDevicePixelRatio(ratio);
         canvas_.fill(background_);
         canvasValid_ = false;
     }
@@ -60,15 +66,17 @@ void ClientArea::Invalidate() {
 }
 
 void ClientArea::FlushCanvas(const QRect& area) {
-    repaint(area);
+    // At a ratio with a fraction, the device pixels drawn for an area may reach into the next
+    // client pixel.
+    repaint(area.adjusted(0, 0, 1, 1) & rect());
 #ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
     EndOnceFirstPaintShown();
 #endif
 }
 
-void ClientArea::paintEvent(QPaintEvent* event) {
+void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), Canvas(), event->rect());
+    painter.drawImage(QPointF(0, 0), Canvas());
     if (!canvasValid_ && !paintPosted_) {
         paintPosted_ = true;
         QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
@@ -100,8 +108,22 @@ void ClientArea::DeliverPaint() {
 #endif
 }
 
+// Where the pointer is, to a fraction of a client pixel. Qt rounds the position it hands a
+// child widget to whole client pixels; the position in the window keeps the fraction. An event
+// sent to the area itself (not routed from its window) has only its own position.
+QPointF ClientArea::PointerPosition(const QMouseEvent* event) const {
+    const QPointF inWindow = event->scenePosition() - mapTo(window(), QPointF(0, 0));
+    const QPointF rounding = inWindow - event->position();
+    if (std::abs(rounding.x()) <= 0.5 && std::abs(rounding.y()) <= 0.5) return inWindow;
+    return event->position();
+}
+
 void ClientArea::SendMouse(uint16_t message, QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    // The client pixel over whose device pixels the pointer is, not the nearest client pixel:
+    // at a ratio of 2 the right half of a picture's last client pixel is still on the picture.
+    const QPointF position = PointerPosition(event);
+    const double ratio = devicePixelRatioF();
+    const QPoint at(ClientPixelAt(position.x(), ratio), ClientPixelAt(position.y(), ratio));
     // Like the old window, the area hears the pointer only while it is over the area itself,
     // not over a control or outside: no capture is taken.
     if (!rect().contains(at) || childAt(at) != nullptr) return;

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "shell/platform/device_pixels.h"
 #include "shell/platform/gdi_objects.h"
 #include "shell/platform/window_objects.h"
 
@@ -97,19 +98,30 @@ bool StretchBlt(HDC dc, int x, int y, int w, int h, HDC source, int sx, int sy, 
         source->selected == nullptr) {
         return false;
     }
-    const QRect target(x, y, w, h);
+    const HBITMAP bitmap = source->selected;
+    QImage& canvas = dc->window->Canvas();
+    const double ratio = canvas.devicePixelRatio();
+    // Whole device pixels, counted as the mouse counts them, so that a click lands where the
+    // picture is.
+    const int left = DeviceEdge(x, ratio), top = DeviceEdge(y, ratio);
+    const QRectF device(left / ratio, top / ratio, (DeviceEdge(x + w, ratio) - left) / ratio,
+                        (DeviceEdge(y + h, ratio) - top) / ratio);
+    const QImage& picture = PictureAtRatio(bitmap, ratio);
+    const double across = static_cast<double>(picture.width()) / bitmap->size.width();
+    const double down = static_cast<double>(picture.height()) / bitmap->size.height();
     {
-        QPainter painter(&dc->window->Canvas());
-        // Nearest pixels, as the old copy did: the pictures stay crisp at any scale.
+        QPainter painter(&canvas);
+        // Nearest pixels, as the old copy did: a picture stretched beyond its drawing stays
+        // crisp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(target, source->selected->image, QRect(sx, sy, sw, sh));
+        painter.drawImage(device, picture, QRectF(sx * across, sy * down, sw * across, sh * down));
     }
     if (StretchBltObserver) {
         RECT destination{static_cast<int16_t>(x), static_cast<int16_t>(y),
                          static_cast<int16_t>(x + w), static_cast<int16_t>(y + h)};
-        StretchBltObserver({source->selected, destination, sw, sh});
+        StretchBltObserver({bitmap, destination, sw, sh, picture.size()});
     }
-    if (dc->atOnce) dc->window->FlushCanvas(target);
+    if (dc->atOnce) dc->window->FlushCanvas(QRect(x, y, w, h));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
+#include <QSize>
+#include <QString>
 #include <functional>
 
 #include "shell/platform/gdi.h"
@@ -16,8 +18,14 @@ struct HBRUSH__ {
     bool stock = false;   // never deleted
 };
 
+// A picture: its design size, one pixel to a client pixel, and the resource file of that
+// drawing; drawings at two and three times the size lie beside it as NAME@2x and NAME@3x.
 struct HBITMAP__ {
-    QImage image;
+    QSize size;
+    QString file;
+    // The drawing last made ready for a device-pixel ratio, at that ratio's size.
+    double readyRatio = 0;
+    QImage ready;
 };
 
 // A drawing context: on a window's canvas (window set), or a memory context holding the
@@ -31,12 +39,14 @@ struct HDC__ {
     int bkMode = OPAQUE;
 };
 
-// What one StretchBlt put on a window: the bitmap, where it went and how much of it.
+// What one StretchBlt put on a window: the bitmap, where it went and how much of it, and the
+// size in pixels of the drawing of it that was copied (the design size times the scale).
 struct StretchBltRecord {
     HBITMAP bitmap = nullptr;
     RECT destination;
     int sourceWidth = 0;
     int sourceHeight = 0;
+    QSize picture;
 };
 // Tells the observer of every StretchBlt onto a window (tests watch the drawing with it);
 // an empty function stops it.
@@ -44,3 +54,7 @@ void ObserveStretchBlt(std::function<void(const StretchBltRecord&)> observer);
 
 // True for a handle LoadBitmap gave out.
 bool IsLoadedBitmap(const void* object);
+
+// The picture at a device-pixel ratio: the drawing Qt picks for it (the next larger one where
+// there is none at that ratio), resampled to the size the ratio asks for where it differs.
+const QImage& PictureAtRatio(HBITMAP bitmap, double ratio);

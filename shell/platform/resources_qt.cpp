@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -23,19 +22,8 @@ struct NamedIcon {
 };
 
 constexpr NamedIcon ProgramIcons[] = {
-    {"calc", ":/calc_icon.bmp"},
+    {"calc", ":/calc_icon.png"},
 };
-
-// The pictures are 16-colour bitmaps; magenta marks the pixels around the drawing.
-QIcon IconFromBitmap(const QString& file) {
-    QImage image = QImage(file).convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == qRgb(255, 0, 255)) image.setPixel(x, y, qRgba(0, 0, 0, 0));
-        }
-    }
-    return QIcon(QPixmap::fromImage(image));
-}
 
 // Our pointer shape stays until the pointer next moves; then the widgets' own shapes return.
 class CursorOverride : public QObject {
@@ -73,7 +61,7 @@ HICON LoadIcon(const char* name) {
     if (name == nullptr) return nullptr;
     for (size_t i = 0; i < std::size(ProgramIcons); ++i) {
         if (QString::compare(name, ProgramIcons[i].name, Qt::CaseInsensitive) != 0) continue;
-        if (loaded[i].icon.isNull()) loaded[i].icon = IconFromBitmap(ProgramIcons[i].file);
+        if (loaded[i].icon.isNull()) loaded[i].icon = QIcon(ProgramIcons[i].file);
         return &loaded[i];
     }
     return nullptr;

@@ -89,6 +89,7 @@ class ClientArea : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    QPointF PointerPosition(const QMouseEvent* event) const;
     void SendMouse(uint16_t message, QMouseEvent* event);
     void DeliverPaint();
     DialogWindow* owner_;

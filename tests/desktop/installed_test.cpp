@@ -1,6 +1,7 @@
 // The program as installed into a prefix (named by ABACORD_INSTALLED_PREFIX): it finds its
 // help there, its desktop file name is that of the installed entry and icon, and the icon
-// has every size, each in the colours of the 32 x 32 picture (no blending).
+// has every size, each in the colours of the 32 x 32 picture (no blending) on a transparent
+// ground.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "shell/platform/classlib.h"
 #include "shell/platform/help_location.h"
@@ -40,6 +42,13 @@ QSet<QRgb> ColoursOf(const QImage& image) {
     return colours;
 }
 
+// The alpha of the four corner pixels, where the icon's ground shows.
+std::vector<int> CornerAlphas(const QImage& image) {
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    return {qAlpha(image.pixel(0, 0)), qAlpha(image.pixel(right, 0)),
+            qAlpha(image.pixel(0, bottom)), qAlpha(image.pixel(right, bottom))};
+}
+
 TEST_F(InstalledTest, ProgramFindsItsHelpInTheSharedDataFolder) {
     EXPECT_EQ(LocateHelpFile(prefix + "/bin", "ABACORD.HLP"),
               prefix + "/share/abacord/ABACORD.HLP");
@@ -62,6 +71,17 @@ TEST_F(InstalledTest, IconHasEverySizeInThePicturesColours) {
         const QImage icon(QString::fromStdString(IconPath(size)));
         EXPECT_EQ(icon.size(), QSize(size, size));
         EXPECT_TRUE(pictureColours.contains(ColoursOf(icon)));
+    }
+}
+
+TEST_F(InstalledTest, IconGroundIsTransparentAtEverySize) {
+    for (int size : {16, 32, 48, 64, 128}) {
+        SCOPED_TRACE(size);
+        const QImage icon(QString::fromStdString(IconPath(size)));
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_TRUE(icon.hasAlphaChannel());
+        EXPECT_EQ(CornerAlphas(icon), std::vector<int>(4, 0));
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << "the calculator itself";
     }
 }
 

@@ -24,8 +24,7 @@ class Pictures : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(Pictures, AreLoadedAtTheirSize) {
     HBITMAP bitmap = LoadBitmap(GetParam().name);
     ASSERT_NE(bitmap, nullptr);
-    EXPECT_EQ(bitmap->image.width(), GetParam().width);
-    EXPECT_EQ(bitmap->image.height(), GetParam().height);
+    EXPECT_EQ(bitmap->size, QSize(GetParam().width, GetParam().height));
 }
 
 INSTANTIATE_TEST_SUITE_P(

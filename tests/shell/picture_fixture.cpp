@@ -49,3 +49,11 @@ std::string PictureTest::NameOf(HBITMAP bitmap) {
     }
     return "unknown picture";
 }
+
+void PictureTest::PressBetween(QPointF at) {
+    const QPointF inWindow = Client()->mapTo(Client()->window(), at);
+    QMouseEvent event(QEvent::MouseButtonPress, at.toPoint(), inWindow,
+                      Client()->mapToGlobal(at.toPoint()), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Client(), &event);
+}

@@ -26,6 +26,9 @@ class PictureTest : public CalculatorTest {
     void MoveFree(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
     void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
     using CalculatorTest::Press;
+    // A press at a position with a fraction, routed as Qt routes the window system's events to
+    // a child widget: the position rounded to whole client pixels, the one in the window exact.
+    void PressBetween(QPointF at);
 
     std::vector<std::string> drawn;
     std::vector<TLastKey> lastKeyWhenDrawn;

@@ -1,6 +1,7 @@
 // The program's start and end through the application object, as main runs them.
 
 #include <QApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -32,7 +33,12 @@ TEST(Startup, OpensTheKeypadTakesKeysAndEndsWithStatusZero) {
         QWidget* top = window->top;
         EXPECT_TRUE(top->isVisible());
         EXPECT_EQ(top->windowTitle(), "Abacord");
-        EXPECT_FALSE(top->windowIcon().isNull());
+        const QImage icon = top->windowIcon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(icon.isNull());
+        for (QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << "the icon's ground shows at the corners";
+        }
+        EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
         EXPECT_EQ(window->client->size(), QSize(270, 426));
         EXPECT_EQ(top->minimumSize(), top->maximumSize()) << "no sizing border";
         EXPECT_TRUE(top->windowFlags() & Qt::WindowMinimizeButtonHint);

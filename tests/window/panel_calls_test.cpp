@@ -64,7 +64,7 @@ class Keypad {
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
         for (const char* name : PictureNames) {
-            if (LoadBitmap(name)->image.convertToFormat(QImage::Format_RGB32) == shown) return name;
+            if (PictureAtRatio(LoadBitmap(name), 1) == shown) return name;
         }
         return "no picture";
     }
