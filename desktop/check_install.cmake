@@ -16,6 +16,7 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/abacord/ABACORD.HLP
+    share/abacord/screenshot-stack.png
     share/man/man1/abacord.1
     share/doc/abacord/copyright)
 foreach(size IN LISTS ICON_SIZES)
