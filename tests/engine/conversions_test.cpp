@@ -22,7 +22,10 @@ class Conversion : public CalculatorTest, public ::testing::WithParamInterface<C
 
 TEST_P(Conversion, GivesItsFigure) {
     const ConversionCase& c = GetParam();
-    const double result = (calc->*c.convert)(c.in);
+    // Called through a reference: GCC 12's undefined-behaviour checks take the object of
+    // (calc->*convert)(...) for a null CalculatorTest.
+    TAbacord& calculator = *calc;
+    const double result = (calculator.*c.convert)(c.in);
     if (c.tolerance == 0) {
         EXPECT_EQ(result, c.out);
     } else {

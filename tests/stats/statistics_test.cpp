@@ -31,7 +31,10 @@ class StatisticsTest : public CalculatorTest {
         SetStack(x, x, y, 0, 0);
         calc->SigM();
     }
-    void Query(Handler handler) { (calc->*handler)(); }
+    // Called through a reference: GCC 12's undefined-behaviour checks take the object of
+    // (calc->*handler)() for a null CalculatorTest.
+    void Query(Handler handler) { (Calculator().*handler)(); }
+    TAbacord& Calculator() { return *calc; }
     Sums SumsNow() {
         return {calc->sumx, calc->sumx2, calc->sumy, calc->sumy2, calc->sumxy, calc->sumcount};
     }
