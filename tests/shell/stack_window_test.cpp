@@ -296,6 +296,27 @@ TEST_F(StackWindowTest, KeysTypedInItActAsOnTheKeypad) {
     ExpectStack(5, 0, 0, 0, 4);
 }
 
+// A key typed in the window may open a dialog or a message; the window has the keyboard again
+// once it is closed.
+TEST_F(StackWindowTest, KeyboardComesBackAfterADialogOrAMessage) {
+    Open();
+    ExpectStackWindowActive();
+    Type("7");
+    modals->Answer([](QDialog* d) {
+        ClickControl(d, StoreButton + 5);
+        ClickControl(d, IDOK);
+    });
+    KeyClick(Table(), Qt::Key_S, {}, "s");
+    EXPECT_EQ(Reg[5], 7);
+    ExpectStackWindowActive();
+
+    Type("4");
+    KeyClick(Table(), Qt::Key_Right, {}, "");   // chs
+    KeyClick(Table(), Qt::Key_Insert, {}, "");  // square root
+    ExpectMessage("ERROR", "Square root of negative number not allowed.");
+    ExpectStackWindowActive();
+}
+
 TEST_F(StackWindowTest, OpeningAndClosingChangeNothing) {
     Reg[7] = 3.25;
     Type("2\r3+");
