@@ -4,14 +4,19 @@
 // line counts its keystrokes (a backslash and its character are one) plus the ENTER that
 // ends it.
 //
-//   macro_replay [LINES] [LINE]        LINE defaults to "123.45+"
+//   macro_replay [LINES] [LINE] [stack]    LINE defaults to "123.45+"
+//
+// With "stack" the stack window is open during the run; it reports how many times the window
+// drew its rows meanwhile, which is at most once a frame.
 //
 // Every modal window that opens during the run (a message box, a dialog) is closed and
 // reported, and the run counts as failed: the figure is then not worth anything. So does a
 // known line (the sum or the scientific workload) that leaves the wrong X.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -67,6 +72,18 @@ long double AddedByEachLine(const std::string& line) {
     return NAN;
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 bool WriteMacro(const std::string& path, long lines, const std::string& line) {
     std::ofstream out(path, std::ios::binary);
     for (long i = 0; i < lines; ++i) out << line << '\n';
@@ -80,6 +97,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
     const std::string line = argc > 2 ? argv[2] : "123.45+";
+    const bool stackWindow = argc > 3 && std::string(argv[3]) == "stack";
     if (lines < 1 || line.size() > 79) {
         std::fprintf(stderr, "usage: macro_replay [LINES] [LINE of at most 79 characters]\n");
         return 2;
@@ -100,8 +118,19 @@ int main(int argc, char** argv) {
     if (!keypad.Create()) return 1;
     keypad.Show();
     TAbacord& calc = keypad.calc;
+    PaintCounter rowPaints;
+    if (stackWindow) {
+        TMessage open;
+        keypad.CMStackWindow(open);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* rows = window->findChild<QAbstractItemView*>()) {
+                rows->viewport()->installEventFilter(&rowPaints);
+            }
+        }
+    }
     LetTheWindowSettle();
     const int modalsBeforeRun = ClosedModals;
+    rowPaints.paints = 0;
 
     FileName = path;
     calc.Loaded = 1;
@@ -131,8 +160,13 @@ int main(int argc, char** argv) {
         std::printf("macro_replay: %ld lines of \"%s\": no figure, the run failed\n", lines,
                     line.c_str());
     } else {
-        std::printf("macro_replay: %ld lines of \"%s\" in %.3f s: %.3f M keys/s\n", lines,
-                    line.c_str(), seconds, static_cast<double>(keys / seconds / 1e6));
+        std::printf("macro_replay: %ld lines of \"%s\"%s in %.3f s: %.3f M keys/s\n", lines,
+                    line.c_str(), stackWindow ? " with the stack window open" : "", seconds,
+                    static_cast<double>(keys / seconds / 1e6));
+        if (stackWindow) {
+            std::printf("macro_replay: the stack window drew its rows %d times during the run\n",
+                        rowPaints.paints);
+        }
     }
     return worthless ? 1 : 0;
 }

@@ -5,15 +5,16 @@
 #               dc: 123.45+
 #   scientific  123.45 sqrt 2.5 * 1.5 / SHIFT x^2 7.25 - + 25 keys with the line's ENTER
 #               dc: 123.45v2.5*1.5/d*7.25-+ at 20 decimal places ("20k")
+#   stack       the sum with the stack window open
 # dc runs its line once per macro line, and its keys are counted as Abacord's.
-#   bench/macro_replay.sh [LINES] [sum|scientific ...]     (default: both)
+#   bench/macro_replay.sh [LINES] [sum|scientific|stack ...]     (default: all three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench/install-deps
 lines=${1:-1000000}
 shift || true
 workloads=("$@")
-[ ${#workloads[@]} -gt 0 ] || workloads=(sum scientific)
+[ ${#workloads[@]} -gt 0 ] || workloads=(sum scientific stack)
 build=${BUILD_DIR:-build}
 source bench/lib/xvfb.sh
 
@@ -51,7 +52,11 @@ for workload in "${workloads[@]}"; do
             "$build/bench/macro_replay" "$lines" '123.45\q2.5*1.5/\f\q7.25-+' || status=$?
             run_dc scientific 25 "20k" "123.45v2.5*1.5/d*7.25-+"
             ;;
-        *) echo "unknown workload $workload (sum or scientific)" >&2; exit 2 ;;
+        stack)
+            "$build/bench/macro_replay" "$lines" "123.45+" stack || status=$?
+            run_dc sum 8 "" "123.45+"
+            ;;
+        *) echo "unknown workload $workload (sum, scientific or stack)" >&2; exit 2 ;;
     esac
 done
 exit "$status"

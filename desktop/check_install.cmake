@@ -26,6 +26,7 @@ set(expected
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
     share/abacord/ABACORD.HLP
+    share/abacord/screenshot-stack.png
     share/man/man1/abacord.1
     share/man/man1/abacord-batch.1
     share/doc/abacord/copyright)

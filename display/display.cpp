@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/display_text.h"
 #include "engine/abacord.h"
 #include "engine/c_locale.h"
 
@@ -17,10 +18,10 @@ constexpr int FixedWidthCap = 16;
 // Values from this magnitude up are shown in scientific form.
 constexpr double ScientificFrom = 1410065408.0;
 
-// Display rounding: half up to FIX places, for values not within 1e-8 of zero.
-double RoundForDisplay(double R) {
+// Display rounding: half up to `digits` places, for values not within 1e-8 of zero.
+double RoundForDisplay(double R, int16_t digits) {
     if (!(R <= -1e-8 || R >= 1e-8)) return R;
-    const long double scale = std::pow(10.0, FIX);
+    const long double scale = std::pow(10.0, digits);
     return static_cast<double>(floorl(static_cast<long double>(R) * scale + 0.5L) / scale);
 }
 
@@ -91,36 +92,46 @@ void PlainDecimal(double magnitude, int digits, int width, char* out) {
 
 }  // namespace
 
-void TAbacord::SetDisplay(double R) {
+DisplayText FormatDisplayText(double R, TDisplayMode displayMode, int16_t digits) {
     CNumericScope cLocale;
-    R = RoundForDisplay(R);
+    DisplayText shown{};
+    R = RoundForDisplay(R, digits);
 
     const double magnitude = std::fabs(R);
     const bool forced =
-        magnitude >= ScientificFrom || (R != 0 && magnitude <= std::pow(10.0, -FIX));
-    HoldDisplayMode = forced ? SCIENTIFIC : ISFIXED;
+        magnitude >= ScientificFrom || (R != 0 && magnitude <= std::pow(10.0, -digits));
+    shown.hold = forced ? SCIENTIFIC : ISFIXED;
 
-    Negative = std::signbit(R) ? 1 : 0;
+    shown.negative = std::signbit(R) ? 1 : 0;
     if (std::isnan(R)) {
-        std::strcpy(Number, "Error");
-        Negative = 0;
-        return;
+        std::strcpy(shown.text, "Error");
+        shown.negative = 0;
+        return shown;
     }
 
-    if (DisplayMode == ISFIXED && HoldDisplayMode == ISFIXED) {
-        int CharsToCopy = IntegerDigits(R) + 1 + FIX;
+    if (displayMode == ISFIXED && shown.hold == ISFIXED) {
+        int CharsToCopy = IntegerDigits(R) + 1 + digits;
         if (CharsToCopy > FixedWidthCap) CharsToCopy = FixedWidthCap;
-        if (Negative == 0) {
-            PlainDecimal(magnitude, CharsToCopy - 1, CharsToCopy, Number);
+        if (shown.negative == 0) {
+            PlainDecimal(magnitude, CharsToCopy - 1, CharsToCopy, shown.text);
         } else {
-            Number[0] = '-';
-            PlainDecimal(magnitude, CharsToCopy, CharsToCopy, Number + 1);
+            shown.text[0] = '-';
+            PlainDecimal(magnitude, CharsToCopy, CharsToCopy, shown.text + 1);
         }
     } else {
         char format[16];
-        std::snprintf(format, sizeof format, "%%0.%dE", FIX);
-        std::snprintf(Number, sizeof Number, format, R);
+        std::snprintf(format, sizeof format, "%%0.%dE", digits);
+        std::snprintf(shown.text, sizeof shown.text, format, R);
     }
+    return shown;
+}
+
+void TAbacord::SetDisplay(double R) {
+    const DisplayText shown = FormatDisplayText(R, DisplayMode, FIX);
+    static_assert(sizeof Number == sizeof shown.text);
+    std::memcpy(Number, shown.text, sizeof Number);
+    Negative = shown.negative;
+    HoldDisplayMode = shown.hold;
 }
 
 void TAbacord::UpdateDisplay() {

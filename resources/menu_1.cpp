@@ -30,6 +30,9 @@ constexpr MenuItemTemplate ModuleItems[] = {
     {511, "Civil Engineering", true},
     {0, nullptr, false},
     {514, "Macro in use...", false},
+    {0, nullptr, false},
+    // Opens the window that shows the stack, the registers and the sums.
+    {StackWindowCommand, "Stack and &Registers...", false},
 };
 
 constexpr MenuItemTemplate HelpItems[] = {

@@ -11,4 +11,6 @@ extern const DialogTemplate RecallTemplate;
 extern const DialogTemplate StoreTemplate;
 extern const DialogTemplate FileOpenTemplate;  // "1"
 extern const MenuTemplate Menu1Template;
+// The command of the "&Module" menu's "Stack and &Registers...", which opens the stack window.
+constexpr unsigned StackWindowCommand = 530;
 extern const AcceleratorTemplate CalcAccelerators;

@@ -4,12 +4,15 @@
 // routes clicks, accelerators and menu commands, and runs the dialogs the keys ask for.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/abacord.h"
 #include "engine/panel.h"
 #include "shell/platform/classlib.h"
 #include "shell/platform/services.h"
+
+class TStackWindow;
 
 class TAbacordWindow : public TDialog, public Panel {
   public:
@@ -37,6 +40,8 @@ class TAbacordWindow : public TDialog, public Panel {
     void Push(unsigned char Key);
     void CMHelpIndex(TMessage& msg);
     void CMHelpHelp(TMessage& msg);
+    // Opens the stack window, or brings it forward.
+    void CMStackWindow(TMessage& msg);
 
     // The calculator's panel.
     void ShowDisplay(const std::string& text) override;
@@ -53,6 +58,11 @@ class TAbacordWindow : public TDialog, public Panel {
     void MacroRunStarts() override;
     void MacroRunEnds() override;
 
+  private:
+    // Made when first opened; it must exist before calc, which shows its display as it is made.
+    std::unique_ptr<TStackWindow> stackWindow_;
+
+  public:
     TAbacord calc;  // the calculator this window shows
 
     HBITMAP upline = nullptr, dnline = nullptr, sqrdn = nullptr, sqrup = nullptr, entup = nullptr,

@@ -1,6 +1,8 @@
 // Routing of clicks, accelerators and menu commands, and help.
 
+#include "resources/templates.h"
 #include "shell/abacord_window.h"
+#include "shell/stack_window.h"
 
 namespace {
 
@@ -43,6 +45,13 @@ void TAbacordWindow::CMHelpHelp(TMessage&) {
     WinHelp(HWindow, "WINHELP.HLP", HELP_HELPONHELP, 0);
 }
 
+void TAbacordWindow::CMStackWindow(TMessage&) {
+    if (stackWindow_ == nullptr) {
+        stackWindow_ = std::make_unique<TStackWindow>(calc, *this, HWindow);
+    }
+    stackWindow_->Open();
+}
+
 namespace {
 
 using R = Response<TAbacordWindow>;
@@ -57,6 +66,7 @@ constexpr R KeypadResponses[] = {
     {Msg, WM_LBUTTONUP, &TAbacordWindow::WMLButtonUp},
     {Cmd, 901, &TAbacordWindow::CMHelpIndex},
     {Cmd, 905, &TAbacordWindow::CMHelpHelp},
+    {Cmd, StackWindowCommand, &TAbacordWindow::CMStackWindow},
 };
 
 // The menu commands the calculator itself answers.

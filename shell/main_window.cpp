@@ -4,6 +4,7 @@
 #include "shell/accessible_keys.h"
 #include "shell/bitmap_keys.h"
 #include "shell/platform/gdi.h"
+#include "shell/stack_window.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "shell/platform/accessibility.h"
 #include "shell/platform/clipboard.h"
 #include "shell/platform/file_dialog.h"
+#include "shell/stack_window.h"
 
 namespace {
 
@@ -29,8 +30,10 @@ unsigned IconStyle(MessageIcon icon) {
 
 }  // namespace
 
+// Every key ends by showing the display, so the stack window follows from here.
 void TAbacordWindow::ShowDisplay(const std::string& text) {
     if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, text.c_str());
+    if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
 }
 
 void TAbacordWindow::ShowIndicator(Indicator which, const char* text) {
@@ -44,7 +47,10 @@ void TAbacordWindow::FlashPictureKey(unsigned char key) {
                    this->*picture->released);
 }
 
+// A key may stop at a message before it shows the display; what it changed so far is shown
+// while the message is up.
 void TAbacordWindow::ShowMessage(const char* caption, const char* text, MessageIcon icon) {
+    if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
     MessageBox(HWindow, text, caption, MB_OK | IconStyle(icon));
 }
 
@@ -111,9 +117,11 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
 void TAbacordWindow::MacroRunStarts() {
     if (macroRuns_++ == 0) countedHold_.emplace();
     BeginAccessibleBurst();
+    if (stackWindow_ != nullptr) stackWindow_->MacroRunStarts();
 }
 
 void TAbacordWindow::MacroRunEnds() {
     EndAccessibleBurst();
     if (--macroRuns_ == 0) countedHold_.reset();
+    if (stackWindow_ != nullptr) stackWindow_->MacroRunEnds();
 }

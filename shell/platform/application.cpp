@@ -8,6 +8,7 @@
 #include <clocale>
 
 #include "shell/platform/classlib.h"
+#include "shell/platform/companion_window.h"
 #include "shell/platform/keyboard.h"
 #include "shell/platform/resources_qt.h"
 #include "shell/platform/window_objects.h"
@@ -18,7 +19,8 @@ namespace {
 // then as the character it types, and swallows it when taken. Modal dialogs and message boxes
 // run loops of their own that never offered keys to the application, so nothing is offered
 // while one is open. A key not taken travels on to the parent widgets and is offered again
-// on the way; the answer is the same, so it is still not taken.
+// on the way; the answer is the same, so it is still not taken. A key aimed at a companion of
+// the main window counts as aimed at the main window.
 class AppMessageFilter : public QObject {
   public:
     explicit AppMessageFilter(TApplication* app) : app_(app) {}
@@ -31,7 +33,7 @@ class AppMessageFilter : public QObject {
         auto* widget = qobject_cast<QWidget*>(watched);
         const TDialog* main = app_->MainWindow;
         if (widget == nullptr || main == nullptr || main->Window() == nullptr ||
-            widget->window() != main->Window()->top) {
+            KeyWindowOf(widget->window()) != main->Window()->top) {
             return false;
         }
         // While the menu bar has the keyboard, its keys move through the menus.

@@ -375,9 +375,12 @@ void TDialog::Show() {
 
 int TDialog::RunModal() {
     auto* dialog = qobject_cast<QDialog*>(window_->top.data());
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     const int result = dialog->exec();
-    // The owner gets the keyboard back, also with no window manager to hand it over.
-    if (QWidget* owner = dialog->parentWidget()) owner->activateWindow();
+    // The window that had the keyboard (a companion of the owner, say) gets it back, else the
+    // owner; also with no window manager to hand it over.
+    QWidget* back = hadKeyboard != nullptr ? hadKeyboard.data() : dialog->parentWidget();
+    if (back != nullptr) back->activateWindow();
     return result == IDOK ? IDOK : IDCANCEL;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
@@ -21,12 +22,15 @@ QMessageBox::Icon IconOf(unsigned style) {
 
 int MessageBox(HWND owner, const char* text, const char* caption, unsigned style) {
     QWidget* parent = TopWidgetOf(owner);
-    if (parent == nullptr) parent = QApplication::activeWindow();
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
+    if (parent == nullptr) parent = hadKeyboard;
     QMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
                     QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    // As on the old system, the owner gets the keyboard back, also with no window manager.
-    if (parent != nullptr) parent->activateWindow();
+    // As on the old system, the owner gets the keyboard back, also with no window manager;
+    // when a companion of the owner had it, the companion does.
+    QWidget* back = hadKeyboard != nullptr ? hadKeyboard.data() : parent;
+    if (back != nullptr) back->activateWindow();
     return IDOK;
 }

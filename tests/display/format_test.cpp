@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "display/display_text.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -77,6 +78,41 @@ TEST_F(FormatterTest, NeverChangesTheRegisters) {
     calc->SetDisplay(static_cast<double>(stack.X));
     EXPECT_STREQ(calc->Number, "0.6667");
     EXPECT_EQ(stack.X, 2.0L / 3.0L);
+}
+
+// The text a view shows for another value: in the format asked for, and with the calculator
+// (its globals and the entry buffer) left as it was.
+TEST_F(FormatterTest, DisplayTextOfAnyValueLeavesTheCalculatorAlone) {
+    struct Case {
+        double value;
+        TDisplayMode mode;
+        int16_t digits;
+        const char* text;
+        int16_t negative;
+        TDisplayMode hold;
+    };
+    const Case cases[] = {
+        {-123.456, ISFIXED, 4, "-123.4560", 1, ISFIXED},
+        {3e-9, ISFIXED, 4, "3.0000E-09", 0, SCIENTIFIC},
+        {12345.678, SCIENTIFIC, 2, "1.23E+04", 0, ISFIXED},
+        {std::numeric_limits<double>::quiet_NaN(), ISFIXED, 4, "Error", 0, ISFIXED},
+    };
+    for (const Case& c : cases) {
+        FIX = 9;
+        DisplayMode = c.mode == ISFIXED ? SCIENTIFIC : ISFIXED;
+        HoldDisplayMode = c.hold == ISFIXED ? SCIENTIFIC : ISFIXED;
+        std::strcpy(calc->Number, "12");
+        calc->Negative = 1 - c.negative;
+        const DisplayText shown = FormatDisplayText(c.value, c.mode, c.digits);
+        EXPECT_STREQ(shown.text, c.text) << c.value;
+        EXPECT_EQ(shown.negative, c.negative) << c.value;
+        EXPECT_EQ(shown.hold, c.hold) << c.value;
+        EXPECT_EQ(FIX, 9);
+        EXPECT_EQ(DisplayMode, c.mode == ISFIXED ? SCIENTIFIC : ISFIXED);
+        EXPECT_EQ(HoldDisplayMode, c.hold == ISFIXED ? SCIENTIFIC : ISFIXED) << c.value;
+        EXPECT_STREQ(calc->Number, "12");
+        EXPECT_EQ(calc->Negative, 1 - c.negative);
+    }
 }
 
 TEST_F(FormatterTest, OutOfRangeValuesEndInError) {

@@ -24,8 +24,19 @@ TEST_F(MenuTest, EveryEnabledItemSendsItsCommand) {
     }
     EXPECT_EQ(titles, QStringList({"&Data", "&Statistics", "&Module", "&Help"}));
     EXPECT_EQ(window.commands, Ints({501, 502, 504, 517, 518, 505, 506, 507, 508, 521, 515, 516,
-                                     519, 520, 514, 901, 905, 65}))
+                                     519, 520, 514, 530, 901, 905, 65}))
         << "Surveying and Civil Engineering are greyed";
+}
+
+TEST_F(MenuTest, StackWindowItemEndsTheModuleMenuAfterASeparator) {
+    QAction* module = MenuAction(window.Window()->top, "&Module");
+    ASSERT_NE(module, nullptr);
+    QStringList items;
+    for (QAction* item : module->menu()->actions()) {
+        items << (item->isSeparator() ? "-" : item->text());
+    }
+    EXPECT_EQ(items, QStringList({"Surveying", "Civil Engineering", "-", "Macro in use...", "-",
+                                  "Stack and &Registers..."}));
 }
 
 TEST_F(MenuTest, DeviationItemsShowTheirKindInTheRightColumn) {

@@ -1,0 +1,263 @@
+#include "shell/stack_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "display/display_text.h"
+#include "display/full_text.h"
+#include "engine/abacord.h"
+#include "engine/panel.h"
+#include "shell/platform/companion_window.h"
+
+namespace {
+
+constexpr char Caption[] = "Abacord Stack";
+constexpr char TableName[] = "Stack and registers";
+constexpr int NameColumn = 0;
+constexpr int ValueColumn = 1;
+// During a macro the rows are brought up to date at most this often: one frame at 60 Hz.
+constexpr int FrameMilliseconds = 16;
+// Reading the clock takes about as long as a key of a fast macro; every few keys will do.
+constexpr int ChangesBetweenClockReadings = 8;
+// Room in the value column for the widest display text.
+constexpr char WidestText[] = "-8.888888888E-188";
+constexpr int ValueMargin = 24;  // pixels beside the widest text
+constexpr int GapToKeypad = 8;
+constexpr int RowPadding = 6;  // pixels above and below a row's text, together
+
+struct Level {
+    const char* name;
+    long double Tstack::*value;
+};
+
+// X at the bottom, next to the registers, as on the keypad the display is X.
+constexpr Level Levels[] = {
+    {"S", &Tstack::S}, {"T", &Tstack::T}, {"Z", &Tstack::Z}, {"Y", &Tstack::Y}, {"X", &Tstack::X},
+};
+
+constexpr int Registers = sizeof Reg / sizeof Reg[0];
+
+struct Sum {
+    const char* name;
+    double TAbacord::*value;
+};
+
+constexpr char CountName[] = "n";
+constexpr Sum Sums[] = {
+    {"Σx", &TAbacord::sumx},   {"Σx²", &TAbacord::sumx2}, {"Σy", &TAbacord::sumy},
+    {"Σy²", &TAbacord::sumy2}, {"Σxy", &TAbacord::sumxy},
+};
+
+struct RowText {
+    QString name;
+    std::string shown;  // as the display would show the value
+    std::string full;   // the value in full: the tooltip, and what a copy puts on the clipboard
+};
+
+std::string Shown(double value) {
+    return FormatDisplayText(value, DisplayMode, FIX).text;
+}
+
+// Every row, top to bottom, from the calculator as it stands.
+std::vector<RowText> RowsOf(const TAbacord& calc) {
+    std::vector<RowText> rows;
+    for (const Level& level : Levels) {
+        const long double value = stack.*level.value;
+        if (level.value == &Tstack::X && calc.LastKey == OFF) {
+            // A number being typed is shown as typed, as the display shows it.
+            rows.push_back({level.name, calc.Number, calc.Number});
+        } else {
+            rows.push_back({level.name, Shown(static_cast<double>(value)), FullValueText(value)});
+        }
+    }
+    for (int r = 0; r < Registers; ++r) {
+        rows.push_back(
+            {QString("R%1").arg(r, 2, 10, QChar('0')), Shown(Reg[r]), FullValueText(Reg[r])});
+    }
+    rows.push_back(
+        {CountName, Shown(static_cast<double>(calc.sumcount)), std::to_string(calc.sumcount)});
+    for (const Sum& sum : Sums) {
+        const double value = calc.*sum.value;
+        rows.push_back({QString::fromUtf8(sum.name), Shown(value), FullValueText(value)});
+    }
+    return rows;
+}
+
+// Every key typed here belongs to the keypad, but for the copy key; none picks a row by its
+// name.
+class StackTable : public QTableWidget {
+  public:
+    StackTable(QWidget* parent, QAction* copy) : QTableWidget(parent), copy_(copy) {}
+    void keyboardSearch(const QString&) override {}
+
+  protected:
+    // The view's own copy would take the text as shown, not the value in full.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            copy_->trigger();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
+  private:
+    QAction* copy_;
+};
+
+// A cell's text is its accessible name; a screen reader hears of a new one as a name change
+// (the table's own notice of changed data does not reach it).
+void AnnounceNewText(QTableWidget* table, int row, int column) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+    if (view == nullptr || view->tableInterface() == nullptr) return;
+    if (QAccessibleInterface* cell = view->tableInterface()->cellAt(row, column)) {
+        QAccessibleEvent changed(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
+    : calc_(calc),
+      clipboard_(clipboard),
+      copy_(new QAction("&Copy", this)),
+      table_(new StackTable(this, copy_)) {
+    MakeCompanionWindow(this, keypad);
+    setWindowTitle(Caption);
+
+    const std::vector<RowText> rows = RowsOf(calc_);
+    table_->setAccessibleName(TableName);
+    table_->setColumnCount(2);
+    table_->setRowCount(static_cast<int>(rows.size()));
+    table_->setHorizontalHeaderLabels({"Name", "Value"});
+    table_->verticalHeader()->hide();
+    const int rowHeight = table_->fontMetrics().height() + RowPadding;
+    table_->verticalHeader()->setMinimumSectionSize(rowHeight);
+    table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        table_->setItem(row, NameColumn, ReadOnlyItem(rows[row].name, Qt::AlignLeft));
+        table_->setItem(row, ValueColumn, ReadOnlyItem(QString(), Qt::AlignRight));
+    }
+
+    copy_->setShortcut(QKeySequence::Copy);  // shown in the context menu; the table takes it
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_, &QAction::triggered, this, &TStackWindow::CopySelectedRow);
+    table_->addAction(copy_);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+
+    table_->resizeColumnToContents(NameColumn);
+    table_->setColumnWidth(ValueColumn, fontMetrics().horizontalAdvance(WidestText) + ValueMargin);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    const int frame = 2 * table_->frameWidth();
+    resize(table_->horizontalHeader()->length() + frame,
+           table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
+               frame);
+
+    pendingRefresh_.setSingleShot(true);
+    connect(&pendingRefresh_, &QTimer::timeout, this, [this] { Refresh(); });
+    Refresh();
+}
+
+void TStackWindow::Open() {
+    if (!placed_) {
+        PlaceBesideKeypad();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// To the left of the keypad where the screen has room, else to its right.
+void TStackWindow::PlaceBesideKeypad() {
+    const QWidget* keypad = parentWidget();
+    if (keypad == nullptr) return;
+    const QRect beside = keypad->frameGeometry();
+    const int frameWidth = beside.width() - keypad->width();
+    QPoint at(beside.left() - GapToKeypad - frameWidth - width(), beside.top());
+    if (at.x() < keypad->screen()->availableGeometry().left()) {
+        at.setX(beside.right() + 1 + GapToKeypad);
+    }
+    move(at);
+}
+
+void TStackWindow::CalculatorChanged() {
+    if (!isVisible()) return;  // brought up to date when shown
+    if (macroRuns_ == 0) {
+        Refresh();
+        return;
+    }
+    // Shown when the event loop next runs (a dialog the macro opens) unless it is shown sooner.
+    if (!pendingRefresh_.isActive()) pendingRefresh_.start(FrameMilliseconds);
+    if (++changesSinceClockReading_ < ChangesBetweenClockReadings) return;
+    changesSinceClockReading_ = 0;
+    if (sinceRefresh_.elapsed() < FrameMilliseconds) return;
+    // A macro keeps the event loop waiting, so what changed is drawn here.
+    table_->viewport()->repaint(Refresh());
+}
+
+void TStackWindow::MacroRunStarts() {
+    ++macroRuns_;
+}
+
+void TStackWindow::MacroRunEnds() {
+    if (--macroRuns_ == 0 && isVisible()) Refresh();
+}
+
+void TStackWindow::CopySelectedRow() {
+    const QList<QTableWidgetItem*> selected = table_->selectedItems();
+    if (selected.isEmpty()) return;
+    const std::vector<RowText> rows = RowsOf(calc_);
+    clipboard_.PutClipboardText(rows[static_cast<size_t>(selected.front()->row())].full.c_str());
+}
+
+void TStackWindow::showEvent(QShowEvent* event) {
+    Refresh();
+    QWidget::showEvent(event);
+}
+
+// Only the cells whose text changed are set, so that only they are redrawn and announced;
+// their place in the table is returned.
+QRegion TStackWindow::Refresh() {
+    pendingRefresh_.stop();
+    sinceRefresh_.start();
+    QRegion changed;
+    const std::vector<RowText> rows = RowsOf(calc_);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        QTableWidgetItem* value = table_->item(row, ValueColumn);
+        const QString shown = QString::fromStdString(rows[static_cast<size_t>(row)].shown);
+        const QString full = QString::fromStdString(rows[static_cast<size_t>(row)].full);
+        if (value->text() != shown) {
+            value->setText(shown);
+            AnnounceNewText(table_, row, ValueColumn);
+            changed += table_->visualItemRect(value);
+        }
+        if (value->toolTip() != full) value->setToolTip(full);
+    }
+    return changed;
+}

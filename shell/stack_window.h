@@ -1,0 +1,49 @@
+#pragma once
+// "Abacord Stack": a window beside the keypad that shows the whole calculator at once. One
+// row for each stack level (S at the top, X at the bottom), each of the twenty registers and
+// each statistics sum, its value as the display would show it and in full in its tooltip. It
+// only reads the calculator; a row can be copied, and keys typed in it go to the keypad.
+
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include "shell/platform/types.h"
+
+class Panel;
+class QAction;
+class QTableWidget;
+class TAbacord;
+
+class TStackWindow : public QWidget {
+  public:
+    // Belongs to the keypad window `keypad`; copies go to the clipboard through `clipboard`.
+    TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad);
+
+    // Shows the window beside the keypad the first time, and brings it forward.
+    void Open();
+    // The calculator has changed: shown at once, or during a macro at most once a frame.
+    void CalculatorChanged();
+    void MacroRunStarts();
+    void MacroRunEnds();
+    // Puts the selected row's value in full on the clipboard.
+    void CopySelectedRow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QRegion Refresh();
+    void PlaceBesideKeypad();
+
+    const TAbacord& calc_;
+    Panel& clipboard_;
+    QAction* copy_;
+    QTableWidget* table_;
+    bool placed_ = false;
+    int macroRuns_ = 0;
+    int changesSinceClockReading_ = 0;
+    QElapsedTimer sinceRefresh_;
+    QTimer pendingRefresh_;  // a change during a macro that came too soon after the last
+};

@@ -1,0 +1,367 @@
+// The stack window: it shows the stack, the registers and the sums as they are after every
+// change, copies a row, passes keys to the keypad, and changes nothing by being open.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "display/display_text.h"
+#include "display/full_text.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+constexpr int StoreButton = 250;  // the Store dialog's register 00; 01 to 19 follow
+constexpr int StoKey = 83;
+constexpr int SigmaPlusKey = 209;
+constexpr int RunKey = 92;
+constexpr int PasteCommand = 502;
+
+struct Row {
+    std::string name, shown, full;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.name << " \"" << r.shown << "\" (" << r.full << ")";
+}
+
+Row RowOf(const std::string& name, long double value) {
+    return {name, FormatDisplayText(static_cast<double>(value), DisplayMode, FIX).text,
+            FullValueText(value)};
+}
+
+Row RowOf(const std::string& name, double value) {
+    return {name, FormatDisplayText(value, DisplayMode, FIX).text, FullValueText(value)};
+}
+
+// Every row the window must show for the calculator as it stands, top to bottom.
+std::vector<Row> ExpectedRows(const TAbacord& calc) {
+    std::vector<Row> rows = {RowOf("S", stack.S), RowOf("T", stack.T), RowOf("Z", stack.Z),
+                             RowOf("Y", stack.Y), RowOf("X", stack.X)};
+    if (calc.LastKey == OFF) rows.back() = {"X", calc.Number, calc.Number};
+    for (int r = 0; r < 20; ++r) {
+        rows.push_back(RowOf((r < 10 ? "R0" : "R") + std::to_string(r), Reg[r]));
+    }
+    Row count = RowOf("n", static_cast<double>(calc.sumcount));
+    count.full = std::to_string(calc.sumcount);
+    rows.push_back(count);
+    for (const auto& [name, value] :
+         {std::pair{"Σx", calc.sumx}, std::pair{"Σx²", calc.sumx2}, std::pair{"Σy", calc.sumy},
+          std::pair{"Σy²", calc.sumy2}, std::pair{"Σxy", calc.sumxy}}) {
+        rows.push_back(RowOf(name, value));
+    }
+    return rows;
+}
+
+// Everything a key can change, and what the display shows.
+struct Snapshot {
+    long double x, y, z, t, s;
+    std::vector<double> registers;
+    std::vector<double> sums;
+    int64_t count;
+    std::string number, display;
+    int lastKey, negative, isOperator, shf, hyp, fix, displayMode, holdDisplayMode;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class StackWindowTest : public KeypadTest {
+  protected:
+    void Open() { MenuAction(Top(), "Stack and &Registers...")->trigger(); }
+
+    static std::vector<QWidget*> StackWindows() {
+        std::vector<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowTitle() == "Abacord Stack") found.push_back(w);
+        }
+        return found;
+    }
+    static QWidget* StackWindow() {
+        const std::vector<QWidget*> found = StackWindows();
+        return found.empty() ? nullptr : found.front();
+    }
+    static QTableWidget* Table() {
+        QWidget* window = StackWindow();
+        return window != nullptr ? window->findChild<QTableWidget*>() : nullptr;
+    }
+
+    static std::vector<Row> Rows() {
+        std::vector<Row> rows;
+        QTableWidget* table = Table();
+        for (int r = 0; table != nullptr && r < table->rowCount(); ++r) {
+            rows.push_back({table->item(r, 0)->text().toStdString(),
+                            table->item(r, 1)->text().toStdString(),
+                            table->item(r, 1)->toolTip().toStdString()});
+        }
+        return rows;
+    }
+    static int RowNamed(const std::string& name) {
+        const std::vector<Row> rows = Rows();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].name == name) return static_cast<int>(r);
+        }
+        return -1;
+    }
+    static std::string Shown(const std::string& name) {
+        const int r = RowNamed(name);
+        return r >= 0 ? Rows()[static_cast<size_t>(r)].shown : "no row " + name;
+    }
+
+    void ExpectRowsShowTheCalculator() { EXPECT_EQ(Rows(), ExpectedRows(*calc)); }
+
+    Snapshot Take() {
+        return {stack.X,
+                stack.Y,
+                stack.Z,
+                stack.T,
+                stack.S,
+                std::vector<double>(std::begin(Reg), std::end(Reg)),
+                {calc->sumx, calc->sumx2, calc->sumy, calc->sumy2, calc->sumxy, calc->meanx,
+                 calc->meany, calc->sdevnx, calc->sdevn1x, calc->sdevny, calc->sdevn1y},
+                calc->sumcount,
+                calc->Number,
+                Display(),
+                calc->LastKey,
+                calc->Negative,
+                calc->IsOperator,
+                calc->shf,
+                calc->hyp,
+                FIX,
+                DisplayMode,
+                HoldDisplayMode};
+    }
+
+    void StoreInto(int reg) {
+        modals->Answer([reg](QDialog* d) {
+            ClickControl(d, StoreButton + reg);
+            ClickControl(d, IDOK);
+        });
+        Press({StoKey});
+    }
+
+    void RunMacro(const std::string& content) {
+        const std::string path = dir.filePath("macro.abk").toStdString();
+        std::ofstream(path, std::ios::binary) << content;
+        FileName = path;
+        calc->Loaded = 1;
+        Press({RunKey});
+    }
+
+    // Opening it activates it; the window system answers from the event loop.
+    void ExpectStackWindowActive() {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == StackWindow(); }));
+    }
+
+    void SelectRow(const std::string& name) {
+        const int row = RowNamed(name);
+        ASSERT_GE(row, 0) << name;
+        Table()->selectRow(row);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(StackWindowTest, RowsShowTheStackRegistersAndSumsAfterEachKey) {
+    Open();
+    ASSERT_NE(Table(), nullptr);
+    Type("2\r3+");
+    ExpectRowsShowTheCalculator();
+    StoreInto(3);
+    ExpectRowsShowTheCalculator();
+    Press({SigmaPlusKey});
+    ExpectRowsShowTheCalculator();
+
+    EXPECT_EQ(Shown("X"), "5.0000");
+    EXPECT_EQ(Shown("Y"), "5.0000");
+    EXPECT_EQ(Shown("Z"), "0.0000");
+    EXPECT_EQ(Shown("R03"), "5.0000");
+    EXPECT_EQ(Shown("n"), "1.0000");
+    EXPECT_EQ(Shown("Σx"), "5.0000");
+    EXPECT_EQ(Shown("Σx²"), "25.0000");
+    EXPECT_EQ(Rows().front().name, "S");
+    EXPECT_EQ(Rows()[4].name, "X") << "X is the last of the stack levels";
+    EXPECT_EQ(Rows().size(), 31u);
+}
+
+TEST_F(StackWindowTest, ValuesFollowTheDisplayFormatAndXShowsTheTyping) {
+    Open();
+    Type("2\r3/");
+    EXPECT_EQ(Shown("X"), "0.6667");
+    EXPECT_EQ(Rows()[4].full, "0.6666666666666666667") << "the tooltip holds the extended value";
+    FIX = 2;
+    DisplayMode = SCIENTIFIC;
+    Press({95});  // a key with no operation: only the closing steps
+    EXPECT_EQ(Shown("X"), "6.70E-01") << "rounded to two places first, as on the display";
+    Type("12.5");
+    EXPECT_EQ(Shown("X"), "12.5");
+    EXPECT_EQ(Rows()[4].full, "12.5");
+    EXPECT_EQ(Display(), "12.5");
+    ExpectRowsShowTheCalculator();
+}
+
+TEST_F(StackWindowTest, MacroRunEndsWithTheRowsUpToDate) {
+    Open();
+    // The Store dialog opens inside the run.
+    modals->Answer([](QDialog* d) {
+        ClickControl(d, StoreButton + 19);
+        ClickControl(d, IDOK);
+    });
+    RunMacro("2\n3+\n\\+\n7\\S\n");
+    EXPECT_EQ(Reg[19], 7);
+    EXPECT_EQ(Shown("R19"), "7.0000");
+    EXPECT_EQ(Shown("n"), "1.0000");
+    EXPECT_EQ(Shown("Σxy"), "25.0000");
+    ExpectRowsShowTheCalculator();
+
+    // Keys that come faster than a frame are shown together when the run ends.
+    Press({95});
+    RunMacro("7\n8*\n");
+    EXPECT_EQ(Shown("X"), "56.0000");
+    ExpectRowsShowTheCalculator();
+}
+
+TEST_F(StackWindowTest, CopiedRowPastesBackAsTheSameX) {
+    Open();
+    ExpectStackWindowActive();
+    Reg[3] = 1234.5678;
+    calc->sumx = 1e100;
+    calc->sumcount = 3;
+    struct Case {
+        const char* row;
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"X", 5, "5"},
+        {"R03", 1234.5678, "1234.5678"},
+        {"T", static_cast<long double>(-2.5e-7), "-2.5e-07"},
+        {"Σx", 1e100, "1e+100"},
+        {"n", 3, "3"},
+    };
+    for (const Case& c : cases) {
+        SetStack(5, 5, 0, static_cast<long double>(-2.5e-7), 0);
+        Press({95});
+        SelectRow(c.row);
+        QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.text) << c.row;
+        keypad->Window()->Command(PasteCommand);
+        EXPECT_EQ(stack.X, c.value) << c.row;
+    }
+    ExpectNoMessage();
+
+    // The context menu copies too.
+    SelectRow("R03");
+    QGuiApplication::clipboard()->clear();
+    ASSERT_EQ(Table()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(Table()->actions().size(), 1);
+    QAction* copy = Table()->actions().front();
+    EXPECT_EQ(copy->text(), "&Copy");
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    copy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1234.5678");
+}
+
+// Keys typed in the stack window take the keypad's road: the accelerator table, with the
+// flash of their push buttons, into the same calculator.
+TEST_F(StackWindowTest, KeysTypedInItActAsOnTheKeypad) {
+    Open();
+    ExpectStackWindowActive();
+    QWidget* table = Table();
+    KeyClick(table, Qt::Key_2, {}, "2");
+    KeyClick(table, Qt::Key_Return, {}, "\r");
+    KeyClick(table, Qt::Key_3, {}, "3");
+    KeyClick(table, Qt::Key_Plus, Qt::KeypadModifier, "+");
+    KeyClick(table, Qt::Key_4, {}, "4");
+    KeyClick(table, Qt::Key_Down, {}, "");  // roll down, not the next row
+    KeyClick(table, Qt::Key_T, {}, "t");    // no key of the keypad, nor a row's name
+    ExpectStack(5, 0, 0, 0, 4);
+    EXPECT_EQ(flashed, std::vector<int>({50, 51, 43, 52}));
+    EXPECT_EQ(Display(), "5.0000");
+    EXPECT_TRUE(Table()->selectedItems().isEmpty());
+    EXPECT_EQ(QApplication::activeWindow(), StackWindow()) << "typing goes on in the window";
+    ExpectRowsShowTheCalculator();
+
+    // Keys that no accelerator takes move through the rows.
+    KeyClick(table, Qt::Key_Down, Qt::ControlModifier, "");
+    ASSERT_FALSE(Table()->selectedItems().isEmpty());
+    EXPECT_EQ(Table()->selectedItems().front()->row(), 1);
+    ExpectStack(5, 0, 0, 0, 4);
+}
+
+// A key typed in the window may open a dialog or a message; the window has the keyboard again
+// once it is closed.
+TEST_F(StackWindowTest, KeyboardComesBackAfterADialogOrAMessage) {
+    Open();
+    ExpectStackWindowActive();
+    Type("7");
+    modals->Answer([](QDialog* d) {
+        ClickControl(d, StoreButton + 5);
+        ClickControl(d, IDOK);
+    });
+    KeyClick(Table(), Qt::Key_S, {}, "s");
+    EXPECT_EQ(Reg[5], 7);
+    ExpectStackWindowActive();
+
+    Type("4");
+    KeyClick(Table(), Qt::Key_Right, {}, "");   // chs
+    KeyClick(Table(), Qt::Key_Insert, {}, "");  // square root
+    ExpectMessage("ERROR", "Square root of negative number not allowed.");
+    ExpectStackWindowActive();
+}
+
+TEST_F(StackWindowTest, OpeningAndClosingChangeNothing) {
+    Reg[7] = 3.25;
+    Type("2\r3+");
+    Press({SigmaPlusKey});
+    Type("12");
+    Press({154});  // SHIFT stays armed
+    const Snapshot before = Take();
+
+    Open();
+    Open();
+    EXPECT_EQ(StackWindows().size(), 1u) << "choosing it again brings the same window";
+    EXPECT_TRUE(StackWindow()->isVisible());
+    EXPECT_FALSE(StackWindow()->frameGeometry().intersects(Top()->frameGeometry()))
+        << "it stands beside the keypad";
+    EXPECT_EQ(Take(), before);
+    StackWindow()->close();
+    EXPECT_EQ(Take(), before);
+    Open();
+    EXPECT_TRUE(StackWindow()->isVisible());
+    StackWindow()->close();
+    EXPECT_EQ(Take(), before);
+
+    Type("3\r");
+    EXPECT_EQ(stack.X, 123) << "the number being typed went on";
+}
+
+// What a screen reader walks: a table of rows and columns, each cell named by its text.
+TEST_F(StackWindowTest, ScreenReaderWalksTheTableByRowAndColumn) {
+    Open();
+    Type("2\r3+");
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = view->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 31);
+    ASSERT_EQ(table->columnCount(), 2);
+    const std::vector<Row> rows = Rows();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        EXPECT_EQ(table->cellAt(r, 0)->text(QAccessible::Name).toStdString(), rows[r].name);
+        EXPECT_EQ(table->cellAt(r, 1)->text(QAccessible::Name).toStdString(), rows[r].shown);
+    }
+
+    Type("7");
+    EXPECT_EQ(table->cellAt(4, 1)->text(QAccessible::Name), "7") << "the typed number, as shown";
+}
+
+}  // namespace
