@@ -65,8 +65,8 @@ class TAbacordWindow : public TDialog, public Panel {
 
   private:
     int macroRuns_ = 0;
-    // A macro's picture keys are held for the count, not the pause for the user's eye.
-    std::optional<CountedPressedLookHold> countedHold_;
+    // A macro's keys are not held for the user's eye, and the keypad takes no input meanwhile.
+    std::optional<UnattendedRun> unattendedRun_;
 };
 
 extern int16_t tripped;  // 1 once the keypad has been painted for the first time

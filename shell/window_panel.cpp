@@ -106,9 +106,9 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
 }
 
 void TAbacordWindow::MacroRunStarts() {
-    if (macroRuns_++ == 0) countedHold_.emplace();
+    if (macroRuns_++ == 0) unattendedRun_.emplace();
 }
 
 void TAbacordWindow::MacroRunEnds() {
-    if (--macroRuns_ == 0) countedHold_.reset();
+    if (--macroRuns_ == 0) unattendedRun_.reset();
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #endif
 
+#include "shell/platform/frames.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
@@ -60,10 +61,11 @@ void ClientArea::Invalidate() {
 }
 
 void ClientArea::FlushCanvas(const QRect& area) {
-    repaint(area);
 #ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    if (DeliveringFirstPaint) repaint(area);
     EndOnceFirstPaintShown();
 #endif
+    if (owner_->modal || !HoldUpdateForFrame(this, area)) update(area);
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
