@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -24,6 +25,7 @@
 
 #include "engine/abacord.h"
 #include "shell/abacord_window.h"
+#include "shell/platform/window_objects.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ void CloseAnyModal() {
         ++ClosedModals;
     }
 }
+
+// Counts the paints of the number display: the frames in which it reached the screen.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    long paints = 0;
+};
 
 // Runs the event loop for a while, so that the keypad is shown and painted.
 void LetTheWindowSettle() {
@@ -103,12 +115,15 @@ int main(int argc, char** argv) {
     LetTheWindowSettle();
     const int modalsBeforeRun = ClosedModals;
 
+    PaintCounter displayPaints;
+    GetDlgItem(keypad.HWindow, ID_DISPLAY)->widget->installEventFilter(&displayPaints);
     FileName = path;
     calc.Loaded = 1;
     const auto start = std::chrono::steady_clock::now();
     calc.Process(92);  // the Run key
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long framesDuringRun = displayPaints.paints;
 
     bool worthless = ClosedModals != modalsBeforeRun;
     if (worthless) std::fprintf(stderr, "macro_replay: a modal window opened during the run\n");
@@ -131,8 +146,11 @@ int main(int argc, char** argv) {
         std::printf("macro_replay: %ld lines of \"%s\": no figure, the run failed\n", lines,
                     line.c_str());
     } else {
-        std::printf("macro_replay: %ld lines of \"%s\" in %.3f s: %.3f M keys/s\n", lines,
-                    line.c_str(), seconds, static_cast<double>(keys / seconds / 1e6));
+        std::printf(
+            "macro_replay: %ld lines of \"%s\" in %.3f s: %.3f M keys/s; the display was "
+            "painted %ld times during the run\n",
+            lines, line.c_str(), seconds, static_cast<double>(keys / seconds / 1e6),
+            framesDuringRun);
     }
     return worthless ? 1 : 0;
 }
