@@ -66,9 +66,25 @@ report_abacord() {
     grep "^note: .* of ${filter%\$} " "$work/notes" >&2 || true
 }
 
-report_abacord sum 'BM_ProcessSum$'
-report_dc sum 7 "" "123.45+"
-report_abacord scientific 'BM_ProcessScientific$'
+# Prints the report and keeps its M keys/s in the named variable.
+keep() {
+    local into=$1 report
+    shift
+    report=$("$@")
+    echo "$report"
+    printf -v "$into" '%s' "$(sed -n 's/.* \([0-9.]*\) M keys\/s.*/\1/p' <<<"$report" | head -1)"
+}
+
+ratio() {
+    awk -v n="$1" -v a="$2" -v d="$3" \
+        'BEGIN { if (a == "" || d == "") print n ": no ratio"; else printf "%s: Process alone %.2f x dc\n", n, a / d }'
+}
+
+keep sum_abacord report_abacord sum 'BM_ProcessSum$'
+keep sum_dc report_dc sum 7 "" "123.45+"
+keep sci_abacord report_abacord scientific 'BM_ProcessScientific$'
 rounds=$((rounds / 5))  # dc takes several times longer over a round of this one
-report_dc "scientific 20k" 24 "20k" "123.45v2.5*1.5/d*7.25-+"
+keep sci_dc report_dc "scientific 20k" 24 "20k" "123.45v2.5*1.5/d*7.25-+"
 report_dc "scientific 4k" 24 "4k" "123.45v2.5*1.5/d*7.25-+"
+ratio sum "$sum_abacord" "$sum_dc"
+ratio "scientific (dc at 20k)" "$sci_abacord" "$sci_dc"

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
@@ -29,6 +30,7 @@
 
 #include "engine/abacord.h"
 #include "shell/abacord_window.h"
+#include "shell/platform/window_objects.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ void CloseAnyModal() {
         ++ClosedModals;
     }
 }
+
+// Counts the paints of a widget: for the number display, the frames in which it reached the
+// screen.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    long paints = 0;
+};
 
 // Runs the event loop for a while, so that the keypad is shown and painted.
 void LetTheWindowSettle() {
@@ -71,18 +84,6 @@ long double AddedByEachLine(const std::string& line) {
     }
     return NAN;
 }
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-  public:
-    int paints = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 bool WriteMacro(const std::string& path, long lines, const std::string& line) {
     std::ofstream out(path, std::ios::binary);
@@ -132,12 +133,15 @@ int main(int argc, char** argv) {
     const int modalsBeforeRun = ClosedModals;
     rowPaints.paints = 0;
 
+    PaintCounter displayPaints;
+    GetDlgItem(keypad.HWindow, ID_DISPLAY)->widget->installEventFilter(&displayPaints);
     FileName = path;
     calc.Loaded = 1;
     const auto start = std::chrono::steady_clock::now();
     calc.Process(92);  // the Run key
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const long framesDuringRun = displayPaints.paints;
 
     bool worthless = ClosedModals != modalsBeforeRun;
     if (worthless) std::fprintf(stderr, "macro_replay: a modal window opened during the run\n");
@@ -160,11 +164,13 @@ int main(int argc, char** argv) {
         std::printf("macro_replay: %ld lines of \"%s\": no figure, the run failed\n", lines,
                     line.c_str());
     } else {
-        std::printf("macro_replay: %ld lines of \"%s\"%s in %.3f s: %.3f M keys/s\n", lines,
-                    line.c_str(), stackWindow ? " with the stack window open" : "", seconds,
-                    static_cast<double>(keys / seconds / 1e6));
+        std::printf(
+            "macro_replay: %ld lines of \"%s\"%s in %.3f s: %.3f M keys/s; the display was "
+            "painted %ld times during the run\n",
+            lines, line.c_str(), stackWindow ? " with the stack window open" : "", seconds,
+            static_cast<double>(keys / seconds / 1e6), framesDuringRun);
         if (stackWindow) {
-            std::printf("macro_replay: the stack window drew its rows %d times during the run\n",
+            std::printf("macro_replay: the stack window drew its rows %ld times during the run\n",
                         rowPaints.paints);
         }
     }

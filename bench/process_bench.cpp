@@ -68,10 +68,9 @@ void BM_ProcessScientific(benchmark::State& state) {
     RunKeys(state, ScientificKeys());
 }
 
-// The same keys as a macro gives them: each square root holds its pressed picture for the
-// count of 40,000 steps.
-void BM_ProcessScientificCounted(benchmark::State& state) {
-    const CountedPressedLookHold counted;
+// The same keys as a macro gives them: no holds, and the window presented once a frame.
+void BM_ProcessScientificInARun(benchmark::State& state) {
+    const UnattendedRun run;
     RunKeys(state, ScientificKeys());
 }
 
@@ -106,7 +105,7 @@ void BM_UpdateDisplay(benchmark::State& state) {
 
 BENCHMARK(BM_ProcessSum);
 BENCHMARK(BM_ProcessScientific);
-BENCHMARK(BM_ProcessScientificCounted);
+BENCHMARK(BM_ProcessScientificInARun);
 BENCHMARK(BM_ProcessMix);
 BENCHMARK(BM_SetDisplay);
 BENCHMARK(BM_UpdateDisplay);

@@ -75,7 +75,8 @@ class TAbacordWindow : public TDialog, public Panel {
 
   private:
     int macroRuns_ = 0;
-    std::optional<CountedPressedLookHold> countedHold_;  // while a macro runs
+    // A macro's keys are not held for the user's eye, and the keypad takes no input meanwhile.
+    std::optional<UnattendedRun> unattendedRun_;
 };
 
 extern int16_t tripped;  // 1 once the keypad has been painted for the first time

@@ -112,16 +112,16 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
     return text;
 }
 
-// A macro's picture keys are held for the count, not the pause for the user's eye, and screen
-// readers hear a few of its changes, not each.
+// A macro's keys are not held for the user's eye, screen readers hear a few of its changes,
+// not each, and the Stack window follows it once a frame.
 void TAbacordWindow::MacroRunStarts() {
-    if (macroRuns_++ == 0) countedHold_.emplace();
+    if (macroRuns_++ == 0) unattendedRun_.emplace();
     BeginAccessibleBurst();
     if (stackWindow_ != nullptr) stackWindow_->MacroRunStarts();
 }
 
 void TAbacordWindow::MacroRunEnds() {
     EndAccessibleBurst();
-    if (--macroRuns_ == 0) countedHold_.reset();
+    if (--macroRuns_ == 0) unattendedRun_.reset();
     if (stackWindow_ != nullptr) stackWindow_->MacroRunEnds();
 }

@@ -11,6 +11,7 @@
 #endif
 
 #include "shell/platform/device_pixels.h"
+#include "shell/platform/frames.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
@@ -68,10 +69,12 @@ void ClientArea::Invalidate() {
 void ClientArea::FlushCanvas(const QRect& area) {
     // At a ratio with a fraction, the device pixels drawn for an area may reach into the next
     // client pixel.
-    repaint(area.adjusted(0, 0, 1, 1) & rect());
+    const QRect reach = area.adjusted(0, 0, 1, 1) & rect();
 #ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
+    if (DeliveringFirstPaint) repaint(reach);
     EndOnceFirstPaintShown();
 #endif
+    if (owner_->modal || !HoldUpdateForFrame(this, reach)) update(reach);
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "shell/platform/readable_label.h"
+#include "shell/platform/frames.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
@@ -53,7 +54,7 @@ HWND GetDlgItem(HWND dialog, int id) {
 }
 
 void SetWindowText(HWND control, const char* text) {
-    if (control == nullptr || !control->widget) return;
+    if (control == nullptr || !control->widget || HoldTextForFrame(control, text)) return;
     const QString value = QString::fromUtf8(text);
     QWidget* widget = control->widget;
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -74,7 +75,9 @@ int GetWindowText(HWND control, char* buffer, int size) {
     if (buffer == nullptr || size <= 0) return 0;
     buffer[0] = '\0';
     if (control == nullptr || !control->widget) return 0;
-    const QByteArray text = TextOf(control->widget).toUtf8();
+    const std::string* held = HeldText(control);
+    const QByteArray text =
+        held != nullptr ? QByteArray::fromStdString(*held) : TextOf(control->widget).toUtf8();
     const int count = std::min<int>(static_cast<int>(text.size()), size - 1);
     std::memcpy(buffer, text.constData(), static_cast<size_t>(count));
     buffer[count] = '\0';
@@ -91,7 +94,6 @@ intptr_t SendMessage(HWND control, unsigned message, uintptr_t wParam, intptr_t)
     if (message == BM_SETSTATE) {
         if (auto* button = qobject_cast<QAbstractButton*>(control->widget.data())) {
             button->setDown(wParam != 0);
-            button->repaint();
         }
     }
     return 0;

@@ -18,6 +18,8 @@
 #include "shell/platform/classlib.h"
 #include "shell/platform/extra_shortcuts.h"
 #include "shell/platform/readable_label.h"
+#include "shell/platform/frames.h"
+#include "shell/platform/message_queue.h"
 #include "shell/platform/resources_qt.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
@@ -239,6 +241,7 @@ class ModalDialog : public QDialog {
 }  // namespace
 
 DialogWindow::~DialogWindow() {
+    ForgetMessagesOf(this);
     if (top) delete top.data();
 }
 
@@ -249,9 +252,7 @@ void DialogWindow::Notify(int id, uint16_t code, HWND control) {
     msg.WParam = static_cast<uintptr_t>(id);
     msg.LP.Hi = static_cast<int16_t>(code);
     msg.Control = control;
-    if (!object->Respond(ResponseKind::Child, static_cast<unsigned>(id), msg)) {
-        object->DefChildProc(msg);
-    }
+    DeliverMessage(this, ResponseKind::Child, msg);
 }
 
 void DialogWindow::Command(int id) {
@@ -259,14 +260,21 @@ void DialogWindow::Command(int id) {
     msg.Receiver = &clientHandle;
     msg.Message = WM_COMMAND;
     msg.WParam = static_cast<uintptr_t>(id);
-    if (!object->Respond(ResponseKind::Command, static_cast<unsigned>(id), msg)) {
-        object->DefCommandProc(msg);
-    }
+    DeliverMessage(this, ResponseKind::Command, msg);
 }
 
 bool DialogWindow::SendWindowMessage(TMessage& msg) {
     msg.Receiver = &clientHandle;
-    return object->Respond(ResponseKind::Message, msg.Message, msg);
+    return DeliverMessage(this, ResponseKind::Message, msg);
+}
+
+bool DialogWindow::Dispatch(ResponseKind kind, TMessage& msg) {
+    const unsigned id =
+        kind == ResponseKind::Message ? msg.Message : static_cast<unsigned>(msg.WParam);
+    if (object->Respond(kind, id, msg)) return true;
+    if (kind == ResponseKind::Child) object->DefChildProc(msg);
+    if (kind == ResponseKind::Command) object->DefCommandProc(msg);
+    return false;
 }
 
 TDialog::TDialog(TDialog* parent, const char* templateName)
@@ -330,6 +338,7 @@ static std::unique_ptr<DialogWindow> BuildWindow(TDialog* object, bool modal) {
         window->top = dialog;
     } else {
         window->top = new QWidget(parentTop);
+        PresentAtMostOnceAFrame(window->top);
     }
     window->top->setWindowTitle(QString::fromUtf8(tmpl->caption));
 

@@ -1,19 +1,19 @@
-// The short hold of a pressed look.
+// The short hold of a pressed look, and runs of keys that nobody watches key by key.
 
-#include <QThread>
-#include <cstdint>
+#include <chrono>
 #include <utility>
 
+#include "shell/platform/frames.h"
+#include "shell/platform/message_queue.h"
 #include "shell/platform/services.h"
 
 namespace {
 int HoldMilliseconds = 30;
-int CountedHolds = 0;
-std::function<void()> Watcher;
+int UnattendedRuns = 0;
+std::function<void(bool)> Watcher;
 
-// The counter is volatile so that the steps are really taken.
-void CountFortyThousandSteps() {
-    for (volatile uint32_t Delay = 1; Delay <= 40000;) Delay = Delay + 1;
+void Watch(bool onScreen) {
+    if (Watcher) Watcher(onScreen);
 }
 }  // namespace
 
@@ -21,27 +21,34 @@ void SetPressedLookHold(int milliseconds) {
     HoldMilliseconds = milliseconds;
 }
 
-void SetPressedLookWatcher(std::function<void()> watcher) {
+void SetPressedLookWatcher(std::function<void(bool onScreen)> watcher) {
     Watcher = std::move(watcher);
 }
 
-CountedPressedLookHold::CountedPressedLookHold() {
-    ++CountedHolds;
+UnattendedRun::UnattendedRun() {
+    ++UnattendedRuns;
 }
 
-CountedPressedLookHold::~CountedPressedLookHold() {
-    --CountedHolds;
+UnattendedRun::~UnattendedRun() {
+    if (--UnattendedRuns > 0) return;
+    ApplyHeldChanges();
+    DeliverWaitingSoon();
 }
 
-int PressedLookPause() {
-    return CountedHolds > 0 ? 0 : HoldMilliseconds;
+bool UnattendedRun::InProgress() {
+    return UnattendedRuns > 0;
 }
 
+// The look goes to the screen with the next frame and stays there for the hold. Input that
+// comes meanwhile ends the hold at once and waits in the keypad's queue for this key to be
+// done, so a fast typist is never slowed and never overtaken.
 void HoldPressedLook() {
-    if (Watcher) Watcher();
-    if (CountedHolds > 0) {
-        CountFortyThousandSteps();
-    } else if (HoldMilliseconds > 0) {
-        QThread::msleep(static_cast<unsigned long>(HoldMilliseconds));
+    if (HoldMilliseconds <= 0 || UnattendedRun::InProgress() || InputWaits() ||
+        WaitForInputUntil(NextFrame())) {
+        Watch(false);
+        return;
     }
+    PresentFrame();
+    Watch(true);
+    WaitForInputUntil(FrameClock::now() + std::chrono::milliseconds(HoldMilliseconds));
 }

@@ -10,7 +10,7 @@
 // The control with that id in a dialog window, or nullptr; callers skip the work on nullptr.
 HWND GetDlgItem(HWND dialog, int id);
 
-// Replaces a control's text at once (and repaints it before returning).
+// Replaces a control's text at once; the screen shows it with the next display frame.
 void SetWindowText(HWND control, const char* text);
 
 // Copies at most size - 1 characters of the control's text and a terminator into buffer;
@@ -20,7 +20,8 @@ int GetWindowText(HWND control, char* buffer, int size);
 // GetWindowText of the control with that id in the dialog; 0 and an empty buffer if none.
 int GetDlgItemText(HWND dialog, int id, char* buffer, int size);
 
-// BM_SETSTATE with 1 draws a push button pressed at once, 0 draws it normal again.
+// BM_SETSTATE with 1 draws a push button pressed at once, 0 draws it normal again; the screen
+// shows it with the next display frame.
 intptr_t SendMessage(HWND control, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // A modal message box owned by the window (or the active window), OK only, with one icon.
@@ -45,25 +46,29 @@ void SetCursor(HCURSOR cursor);
 // Starts the help viewer on a help file of the program with HELP_INDEX or HELP_HELPONHELP.
 bool WinHelp(HWND window, const char* helpFile, unsigned command, uintptr_t data);
 
-// Holds a pressed look on screen for a short while without handling input.
+// Holds a pressed look on screen for a short while: the look reaches the screen with the next
+// display frame and stays there for the hold. Input that comes meanwhile ends the hold at
+// once; it waits until the key in hand is done and is then handled in the order it came.
 void HoldPressedLook();
 // The length of that hold in milliseconds (tests set it to 0).
 void SetPressedLookHold(int milliseconds);
-// Called at the start of every hold, while the pressed look is on screen (tests look at what
-// is drawn pressed then); none by default.
-void SetPressedLookWatcher(std::function<void()> watcher);
-// While one of these lives, a hold is a count of 40,000 steps in place of the pause: a
-// macro's keys are held only as long as the count takes, so a file of thousands of picture
-// keys runs at once while each still shows its press. The macro runner keeps one for a run.
-class CountedPressedLookHold {
+// Called once in every hold, while the pressed look is drawn: with onScreen true right after
+// the frame that shows it has been presented, as the hold goes on; with false when the hold
+// takes no time (a macro's key, input already waiting, a hold of 0 ms). None by default.
+void SetPressedLookWatcher(std::function<void(bool onScreen)> watcher);
+// While one of these lives, keys come from a file, not from a person, as fast as the
+// calculator takes them (the macro runner keeps one for a run): a hold takes no time, so a
+// picture key is drawn pressed and released at once and the screen shows whichever a frame
+// falls on; once a frame the window is presented, so the run shows its numbers going by; and
+// input for the keypad waits until the run is over.
+class UnattendedRun {
   public:
-    CountedPressedLookHold();
-    ~CountedPressedLookHold();
-    CountedPressedLookHold(const CountedPressedLookHold&) = delete;
-    CountedPressedLookHold& operator=(const CountedPressedLookHold&) = delete;
+    UnattendedRun();
+    ~UnattendedRun();
+    UnattendedRun(const UnattendedRun&) = delete;
+    UnattendedRun& operator=(const UnattendedRun&) = delete;
+    static bool InProgress();
 };
-// The pause in milliseconds a hold starting now takes; 0 while a hold is counted.
-int PressedLookPause();
 
 // Offered a key message, fires the matching accelerator: the command reaches the main
 // window's response method or DefCommandProc. True when the message was consumed.

@@ -41,6 +41,9 @@ struct DialogWindow {
     void Command(int id);
     // Sends a window message; true when a response method took it.
     bool SendWindowMessage(TMessage& msg);
+    // Hands a message to the dialog object's response method or default procedure now; true
+    // when a response method took it. The three above go through the keypad's queue to this.
+    bool Dispatch(ResponseKind kind, TMessage& msg);
 };
 
 // Pixels per dialog unit, both ways (the "System" font's base units).
@@ -76,7 +79,7 @@ class ClientArea : public QWidget {
     void Erase(const QColor& colour);
     // The colour a new canvas, or one painted by no response method, is filled with.
     void SetBackground(const QColor& colour);
-    // Puts that part of the canvas on screen before returning.
+    // That part of the canvas has changed: the screen shows it with the next display frame.
     void FlushCanvas(const QRect& area);
     // Asks for a paint request: the dialog object draws the canvas afresh.
     void Invalidate();

@@ -4,9 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
 
 #include "shell/platform/services.h"
 #include "tests/shell/shell_fixture.h"
@@ -42,26 +40,6 @@ TEST_F(KeypadTest, EnterAndTheBitmapKeysFlashNoButton) {
     EXPECT_TRUE(flashed.empty());
     EXPECT_EQ(stack.X, 2);
     EXPECT_EQ(stack.S, 2) << "roll down took X to the bottom";
-}
-
-// A key the user types is held long enough to be seen; a macro's keys only for the count.
-TEST_F(KeypadTest, PictureKeyPausesFromTheKeyboardButNotInAMacro) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath("roots.abk").toStdString();
-    std::ofstream(path) << "9\\q\n";
-    std::vector<int> pauses;
-    SetPressedLookWatcher([&pauses] { pauses.push_back(PressedLookPause()); });
-    SetPressedLookHold(30);
-    Type("16");
-    KeyClick(Client(), Qt::Key_Insert);
-    EXPECT_EQ(stack.X, 4);
-    FileName = path;
-    calc->Loaded = 1;
-    Press({92});
-    SetPressedLookHold(0);
-    EXPECT_EQ(pauses, Ints({30, 0})) << "the Insert key, then the macro's square root";
-    EXPECT_EQ(stack.X, 3);
 }
 
 TEST_F(KeypadTest, KeyboardOnlySessionNeverMovesTheFocus) {

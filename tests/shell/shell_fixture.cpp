@@ -59,7 +59,7 @@ void KeypadTest::SetUp() {
     QTest::qWait(20);
     modals->answers.clear();
 
-    SetPressedLookWatcher([this] {
+    SetPressedLookWatcher([this](bool) {
         for (const auto& control : keypad->Window()->controls) {
             auto* button = qobject_cast<QAbstractButton*>(control->widget.data());
             if (button != nullptr && button->isDown()) flashed.push_back(control->id);

@@ -73,7 +73,7 @@ class Keypad {
     std::string Flash(unsigned char code) {
         const RECT& r = window_.*BitmapKeyOf(code)->rect;
         std::string held = "no hold";
-        SetPressedLookWatcher([&] { held = PictureAt(r); });
+        SetPressedLookWatcher([&](bool) { held = PictureAt(r); });
         panel.FlashPictureKey(code);
         SetPressedLookWatcher(nullptr);
         return "held " + held + ", then " + PictureAt(r);
@@ -323,20 +323,20 @@ const PanelCall PanelCalls[] = {
      "-1.500000000E-100"},
     {"MacroRunStarts and MacroRunEnds",
      [](Keypad& k) {
-         // The pause of a picture key held: before, in a run, in a run within it, after.
-         SetPressedLookHold(30);
-         std::string pauses = std::to_string(PressedLookPause());
+         // Whether keys come unattended, from a file: before, in a run, in a run within it,
+         // after.
+         const auto now = [] { return std::string(UnattendedRun::InProgress() ? "run" : "-"); };
+         std::string seen = now();
          k.panel.MacroRunStarts();
-         pauses += " " + std::to_string(PressedLookPause());
+         seen += " " + now();
          k.panel.MacroRunStarts();
          k.panel.MacroRunEnds();
-         pauses += " " + std::to_string(PressedLookPause());
+         seen += " " + now();
          k.panel.MacroRunEnds();
-         pauses += " " + std::to_string(PressedLookPause());
-         SetPressedLookHold(0);
-         return pauses;
+         seen += " " + now();
+         return seen;
      },
-     "30 0 0 30"},
+     "- run run -"},
 };
 
 class PanelCallEffect : public CalculatorTest, public ::testing::WithParamInterface<PanelCall> {
