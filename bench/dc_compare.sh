@@ -52,16 +52,16 @@ report_dc() {
         'BEGIN { printf "dc       %-16s %8.3f M keys/s   (%d rounds in %.3f s; program %s)\n", n, r * k / s / 1e6, r, s, p }'
 }
 
-# items_per_second of a benchmark, in millions.
+# items_per_second of a benchmark, in millions; WHAT says which calculator ran the keys.
 report_abacord() {
-    local name=$1 filter=$2
+    local name=$1 filter=$2 what=$3
     "$build/bench/process_bench" --benchmark_filter="$filter" --benchmark_repetitions=3 \
         --benchmark_report_aggregates_only=true 2>"$work/notes" |
-        awk -v n="$name" '/_median/ {
+        awk -v n="$name" -v w="$what" '/_median/ {
             for (i = 1; i <= NF; ++i) if ($i ~ /^items_per_second=/) {
                 v = substr($i, 18); u = substr(v, length(v) - 2, 1); v += 0
                 if (u == "k") v /= 1000; if (u == "G") v *= 1000
-                printf "Abacord  %-16s %8.3f M keys/s   (Process alone, median of 3)\n", n, v
+                printf "Abacord  %-16s %8.3f M keys/s   (%s, median of 3)\n", n, v, w
             } }'
     grep "^note: .* of ${filter%\$} " "$work/notes" >&2 || true
 }
@@ -76,15 +76,21 @@ keep() {
 }
 
 ratio() {
-    awk -v n="$1" -v a="$2" -v d="$3" \
-        'BEGIN { if (a == "" || d == "") print n ": no ratio"; else printf "%s: Process alone %.2f x dc\n", n, a / d }'
+    awk -v n="$1" -v a="$2" -v d="$3" -v w="$4" \
+        'BEGIN { if (a == "" || d == "") print n ": no ratio"; else printf "%s: %s %.2f x dc\n", n, w, a / d }'
 }
 
-keep sum_abacord report_abacord sum 'BM_ProcessSum$'
+alone="Process alone, no window"
+keypad="Process on the keypad window"
+keep sum_alone report_abacord sum 'BM_ProcessAloneSum$' "$alone"
+keep sum_keypad report_abacord sum 'BM_ProcessSum$' "$keypad"
 keep sum_dc report_dc sum 7 "" "123.45+"
-keep sci_abacord report_abacord scientific 'BM_ProcessScientific$'
+keep sci_alone report_abacord scientific 'BM_ProcessAloneScientific$' "$alone"
+keep sci_keypad report_abacord scientific 'BM_ProcessScientific$' "$keypad"
 rounds=$((rounds / 5))  # dc takes several times longer over a round of this one
 keep sci_dc report_dc "scientific 20k" 24 "20k" "123.45v2.5*1.5/d*7.25-+"
 report_dc "scientific 4k" 24 "4k" "123.45v2.5*1.5/d*7.25-+"
-ratio sum "$sum_abacord" "$sum_dc"
-ratio "scientific (dc at 20k)" "$sci_abacord" "$sci_dc"
+ratio sum "$sum_alone" "$sum_dc" "$alone"
+ratio sum "$sum_keypad" "$sum_dc" "$keypad"
+ratio "scientific (dc at 20k)" "$sci_alone" "$sci_dc" "$alone"
+ratio "scientific (dc at 20k)" "$sci_keypad" "$sci_dc" "$keypad"

@@ -1,4 +1,5 @@
-// Key throughput of the dispatcher, and the cost of formatting and showing alone.
+// Key throughput of the dispatcher, on the calculator alone and on the keypad window, and the
+// cost of formatting and showing alone.
 //
 // The two workloads that bench/dc_compare.sh also gives to dc are built by SumKeys and
 // ScientificKeys below; keys per second counts the calculator's key codes.
@@ -9,6 +10,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/abacord.h"
@@ -21,6 +23,25 @@ constexpr char ShiftKey = static_cast<char>(154);
 constexpr char SqrtKey = static_cast<char>(207);  // a picture key: it flashes
 constexpr int Repeats = 100;                      // rounds of a workload between stack resets
 
+// A panel that shows nothing and answers Cancel: the calculator's own work is all that counts.
+class QuietPanel : public Panel {
+  public:
+    void ShowDisplay(const std::string&) override {}
+    void ShowIndicator(Indicator, const char*) override {}
+    void FlashPictureKey(unsigned char) override {}
+    void ShowMessage(const char*, const char*, MessageIcon) override {}
+    void ShowAbout() override {}
+    bool AskExponent(int16_t&) override { return false; }
+    bool AskRegister(RegisterUse, int&) override { return false; }
+    bool AskPreferences(Preferences&) override { return false; }
+    bool AskMacroFile(std::string&) override { return false; }
+    void PutClipboardText(const char*) override {}
+    std::optional<std::string> TakeClipboardText() override { return std::nullopt; }
+    void MacroRunStarts() override {}
+    void MacroRunEnds() override {}
+};
+
+// The calculator of the keypad window, which shows every key.
 TAbacord& Calculator() {
     static TAbacordWindow* keypad = [] {
         auto* k = new TAbacordWindow;
@@ -28,6 +49,13 @@ TAbacord& Calculator() {
         return k;
     }();
     return keypad->calc;
+}
+
+// A calculator with no window at all.
+TAbacord& CalculatorAlone() {
+    static QuietPanel* panel = new QuietPanel;
+    static TAbacord* calc = new TAbacord(*panel);
+    return *calc;
 }
 
 std::string Repeated(const std::string& round) {
@@ -51,8 +79,7 @@ void StartAfresh(TAbacord& calc) {
     calc.Process(246);  // Clx closes any open entry
 }
 
-void RunKeys(benchmark::State& state, const std::string& keys) {
-    TAbacord& calc = Calculator();
+void RunKeys(benchmark::State& state, const std::string& keys, TAbacord& calc = Calculator()) {
     for (auto _ : state) {
         for (char k : keys) calc.Process(static_cast<unsigned char>(k));
         StartAfresh(calc);
@@ -62,6 +89,14 @@ void RunKeys(benchmark::State& state, const std::string& keys) {
 
 void BM_ProcessSum(benchmark::State& state) {
     RunKeys(state, SumKeys());
+}
+
+void BM_ProcessAloneSum(benchmark::State& state) {
+    RunKeys(state, SumKeys(), CalculatorAlone());
+}
+
+void BM_ProcessAloneScientific(benchmark::State& state) {
+    RunKeys(state, ScientificKeys(), CalculatorAlone());
 }
 
 void BM_ProcessScientific(benchmark::State& state) {
@@ -103,6 +138,8 @@ void BM_UpdateDisplay(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+BENCHMARK(BM_ProcessAloneSum);
+BENCHMARK(BM_ProcessAloneScientific);
 BENCHMARK(BM_ProcessSum);
 BENCHMARK(BM_ProcessScientific);
 BENCHMARK(BM_ProcessScientificInARun);
@@ -112,8 +149,8 @@ BENCHMARK(BM_UpdateDisplay);
 
 // A workload's figure is only worth comparing when the keys did what they say: one round
 // run from a fresh stack must leave the expected X.
-void CheckWorkload(const char* name, const std::string& round, long double expected) {
-    TAbacord& calc = Calculator();
+void CheckWorkload(const char* name, const std::string& round, long double expected,
+                   TAbacord& calc) {
     StartAfresh(calc);
     for (char k : round) calc.Process(static_cast<unsigned char>(k));
     const long double x = stack.X;
@@ -135,10 +172,12 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     SetPressedLookHold(0);
     const long double root = std::sqrt(123.45L) * 2.5L / 1.5L;
-    CheckWorkload("BM_ProcessSum", "123.45+", 123.45L);
-    CheckWorkload("BM_ProcessScientific",
-                  std::string("123.45") + SqrtKey + "2.5*1.5/" + ShiftKey + SqrtKey + "7.25-+",
-                  root * root - 7.25L);
+    const std::string scientific =
+        std::string("123.45") + SqrtKey + "2.5*1.5/" + ShiftKey + SqrtKey + "7.25-+";
+    CheckWorkload("BM_ProcessSum", "123.45+", 123.45L, Calculator());
+    CheckWorkload("BM_ProcessScientific", scientific, root * root - 7.25L, Calculator());
+    CheckWorkload("BM_ProcessAloneSum", "123.45+", 123.45L, CalculatorAlone());
+    CheckWorkload("BM_ProcessAloneScientific", scientific, root * root - 7.25L, CalculatorAlone());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPointer>
@@ -19,9 +20,18 @@
 
 namespace {
 
-const char* const ReadableProperty = "abacordReadable";
-const char* const ToldTextProperty = "abacordToldText";
-const char* const ToldAtProperty = "abacordToldAt";
+// What the bus was last told of a readable label, and when. Kept beside the labels, not as
+// their dynamic properties: a property is looked up by name, which at every key cost more
+// than the rest of the key.
+struct Told {
+    QString text;
+    qint64 at = 0;  // milliseconds on the clock of Now()
+};
+
+QHash<const QObject*, Told>& ReadableLabels() {
+    static QHash<const QObject*, Told> labels;
+    return labels;
+}
 
 // QLabel reports a name change itself on every new text unless the widget has an accessible
 // name of its own. A readable label's changes are told by AnnounceLabelText instead, which a
@@ -127,13 +137,14 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 };
 
 bool IsReadable(const QObject* object) {
-    return object != nullptr && object->property(ReadableProperty).toBool();
+    return object != nullptr && ReadableLabels().contains(object);
 }
 
 // A text change (the old text removed, the new one inserted) and a name change.
 void Tell(QLabel* label, const QString& told, const QString& now) {
-    label->setProperty(ToldTextProperty, now);
-    label->setProperty(ToldAtProperty, Now());
+    Told& last = ReadableLabels()[label];
+    last.text = now;
+    last.at = Now();
     QAccessibleTextUpdateEvent textChange(label, 0, told, now);
     QAccessible::updateAccessibility(&textChange);
     QAccessibleEvent nameChange(label, QAccessible::NameChanged);
@@ -141,7 +152,7 @@ void Tell(QLabel* label, const QString& told, const QString& now) {
 }
 
 void TellIfChanged(QLabel* label) {
-    const QString told = label->property(ToldTextProperty).toString();
+    const QString told = ReadableLabels().value(label).text;
     const QString now = ReadableText(label);
     if (now != told) Tell(label, told, now);
 }
@@ -156,8 +167,11 @@ QString ReadableText(const QLabel* label) {
 
 void MakeLabelReadable(QLabel* label) {
     if (label == nullptr) return;
-    label->setProperty(ReadableProperty, true);
-    label->setProperty(ToldTextProperty, ReadableText(label));
+    if (!IsReadable(label)) {
+        QObject::connect(label, &QObject::destroyed,
+                         [](QObject* gone) { ReadableLabels().remove(gone); });
+    }
+    ReadableLabels()[label] = Told{ReadableText(label), 0};
     UseOurInterface<LabelAccessible>(label);
     label->setAccessibleName(QuietName);
 }
@@ -169,10 +183,11 @@ QAccessibleInterface* ReadableLabelInterface(QObject* object) {
 }
 
 void AnnounceLabelText(QLabel* label) {
-    if (!IsReadable(label)) return;
-    const bool due =
-        Now() - label->property(ToldAtProperty).toLongLong() >= BurstIntervalMilliseconds;
-    if (OpenBursts == 0 || due) {
+    // With no assistive tool listening there is nobody to tell, nor a pace to keep.
+    if (!QAccessible::isActive()) return;
+    const auto last = ReadableLabels().constFind(label);
+    if (last == ReadableLabels().cend()) return;
+    if (OpenBursts == 0 || Now() - last->at >= BurstIntervalMilliseconds) {
         TellIfChanged(label);
     } else if (!HeldBack.contains(label)) {
         HeldBack.append(label);
