@@ -3,7 +3,7 @@
 # keystrokes, LINES lines (default 1000000) of each workload:
 #   sum         123.45 +                                   8 keys with the line's ENTER
 #               dc: 123.45+
-#   scientific  123.45 sqrt 2.5 * 1.5 / SHIFT x^2 7.25 - + 25 keys with the line's ENTER
+#   scientific  123.45 sqrt 2.5 * 1.5 / SHIFT x^2 7.25 - + 24 keys with the line's ENTER
 #               dc: 123.45v2.5*1.5/d*7.25-+ at 20 decimal places ("20k")
 #   stack       the sum with the stack window open
 # dc runs its line once per macro line, and its keys are counted as Abacord's. Each workload
@@ -63,7 +63,7 @@ for workload in "${workloads[@]}"; do
     case $workload in
         sum) compare sum "123.45+" 8 "" "123.45+" ;;
         scientific)
-            compare scientific '123.45\q2.5*1.5/\f\q7.25-+' 25 "20k" "123.45v2.5*1.5/d*7.25-+"
+            compare scientific '123.45\q2.5*1.5/\f\q7.25-+' 24 "20k" "123.45v2.5*1.5/d*7.25-+"
             ;;
         stack) compare stack "123.45+" 8 "" "123.45+" stack ;;
         *) echo "unknown workload $workload (sum, scientific or stack)" >&2; exit 2 ;;

@@ -111,9 +111,16 @@ void ApplyFromTheEventLoop() {
         Qt::QueuedConnection);
 }
 
+// A run makes a few changes a key, millions a second: reading the clock at each of them cost
+// more than a key's arithmetic, and every eighth is still hundreds of times a frame.
+constexpr int ChangesBetweenClockReadings = 8;
+
 void PresentWhenFrameDue() {
     static bool presenting = false;  // what the events draw comes here again
-    if (presenting || !FrameDue(FrameClock::now())) return;
+    static int changesUnread = 0;
+    if (presenting || ++changesUnread < ChangesBetweenClockReadings) return;
+    changesUnread = 0;
+    if (!FrameDue(FrameClock::now())) return;
     presenting = true;
     ApplyHeldChanges();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
