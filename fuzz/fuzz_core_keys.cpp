@@ -12,6 +12,7 @@
 #include "fuzz/answering_panel.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/core_invariants.h"
+#include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
 
 namespace {
@@ -23,15 +24,6 @@ constexpr char Macro[] = "1.5\\q\\r\\+\\-\nA\\fE7\nS\\s\nRP]\n";
 const PrivateMacroFile& MacroFile() {
     static const PrivateMacroFile file;
     return file;
-}
-
-[[noreturn]] void Fail(const char* what, const std::string& keys, const TAbacord& calc) {
-    std::fprintf(stderr, "\nafter the keys {");
-    for (unsigned char key : keys) std::fprintf(stderr, "%d, ", key);
-    std::fprintf(stderr, "}: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, IsOperator %d, shf %d\n",
-                 what, static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey,
-                 calc.IsOperator, calc.shf);
-    std::abort();
 }
 
 // What the panel had recorded before a key.
@@ -91,11 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!panel.messages.empty()) panel.messages.clear();
         panel.stores.clear();
         calc.Process(key);
-        if (const char* broken = BrokenInvariant(calc, panel)) Fail(broken, keys, calc);
+        if (const char* broken = BrokenInvariant(calc, panel)) FailAfterKeys(broken, keys, calc);
         if (const char* broken = BrokenRegisters(before.registers, panel.stores)) {
-            Fail(broken, keys, calc);
+            FailAfterKeys(broken, keys, calc);
         }
-        if (const char* broken = BrokenByKey(key, calc, panel, before)) Fail(broken, keys, calc);
+        if (const char* broken = BrokenByKey(key, calc, panel, before))
+            FailAfterKeys(broken, keys, calc);
     }
     return 0;
 }

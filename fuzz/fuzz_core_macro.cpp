@@ -11,6 +11,7 @@
 #include "fuzz/answering_panel.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/core_invariants.h"
+#include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
 
 namespace {
@@ -18,13 +19,6 @@ namespace {
 const PrivateMacroFile& MacroFile() {
     static const PrivateMacroFile file;
     return file;
-}
-
-[[noreturn]] void Fail(const char* what, const TAbacord& calc) {
-    std::fprintf(
-        stderr, "\nafter the macro run: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, shf %d\n", what,
-        static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey, calc.shf);
-    std::abort();
 }
 
 const char* BrokenByRun(const TAbacord& calc, const AnsweringPanel& panel) {
@@ -48,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double registersBefore[20];
     std::memcpy(registersBefore, Reg, sizeof Reg);
     calc.Process(KeyCode::Run);
-    if (const char* broken = BrokenInvariant(calc, panel)) Fail(broken, calc);
-    if (const char* broken = BrokenRegisters(registersBefore, panel.stores)) Fail(broken, calc);
-    if (const char* broken = BrokenByRun(calc, panel)) Fail(broken, calc);
+    if (const char* broken = BrokenInvariant(calc, panel)) FailAfterRun(broken, calc);
+    if (const char* broken = BrokenRegisters(registersBefore, panel.stores))
+        FailAfterRun(broken, calc);
+    if (const char* broken = BrokenByRun(calc, panel)) FailAfterRun(broken, calc);
     return 0;
 }

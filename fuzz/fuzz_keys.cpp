@@ -11,6 +11,7 @@
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
+#include "fuzz/failure.h"
 #include "shell/platform/services.h"
 
 namespace {
@@ -23,49 +24,40 @@ std::string TextOf(int id) {
     return text;
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& keys, const TAbacord& calc) {
-    std::fprintf(stderr, "\nafter the keys {");
-    for (unsigned char key : keys) std::fprintf(stderr, "%d, ", key);
-    std::fprintf(stderr, "}: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, IsOperator %d, shf %d\n",
-                 what, static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey,
-                 calc.IsOperator, calc.shf);
-    std::abort();
-}
-
 void CheckAfterKey(TAbacord& calc, unsigned char key, const std::string& keys,
                    const double (&registersBefore)[20]) {
     if (std::memchr(calc.Number, '\0', sizeof calc.Number) == nullptr) {
-        Fail("the display text is not terminated within its buffer", keys, calc);
+        FailAfterKeys("the display text is not terminated within its buffer", keys, calc);
     }
     const size_t length = std::strlen(calc.Number);
-    if (length == 0) Fail("the display text is empty", keys, calc);
+    if (length == 0) FailAfterKeys("the display text is empty", keys, calc);
     const bool typed = key == '.' || (key >= '0' && key <= '9');
     if (typed && length > static_cast<size_t>(Length)) {
-        Fail("typing left more than 15 characters", keys, calc);
+        FailAfterKeys("typing left more than 15 characters", keys, calc);
     }
     if (calc.LastKey == OFF) {
         long double entry = 0;
         calc.ConvertToDouble(entry);
         if (entry != DecimalTextToDouble(calc.Number)) {
-            Fail("the open entry is not worth what the display shows", keys, calc);
+            FailAfterKeys("the open entry is not worth what the display shows", keys, calc);
         }
     }
     if (TextOf(ID_DISPLAY) != calc.Number) {
-        Fail("the display does not show the display text", keys, calc);
+        FailAfterKeys("the display does not show the display text", keys, calc);
     }
-    if (key != KeyCode::Shift && calc.shf != 0) Fail("SHIFT is still on", keys, calc);
+    if (key != KeyCode::Shift && calc.shf != 0) FailAfterKeys("SHIFT is still on", keys, calc);
     if (TextOf(ShiftIndicator) != (calc.shf != 0 ? "SHIFT" : " ")) {
-        Fail("the SHIFT indicator disagrees with the prefix", keys, calc);
+        FailAfterKeys("the SHIFT indicator disagrees with the prefix", keys, calc);
     }
     // The closing steps of every key put X back within the calculator's range.
     if (!InRange(stack.X)) {
-        Fail("X is beyond 1e100 or not a number", keys, calc);
+        FailAfterKeys("X is beyond 1e100 or not a number", keys, calc);
     }
     if (key != KeyCode::Store && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
-        Fail("a storage register changed", keys, calc);
+        FailAfterKeys("a storage register changed", keys, calc);
     }
     if (calc.IsOperator == 1 && calc.LastKey != ON) {
-        Fail("an entry is open after a one-operand key", keys, calc);
+        FailAfterKeys("an entry is open after a one-operand key", keys, calc);
     }
 }
 

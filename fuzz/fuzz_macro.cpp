@@ -11,6 +11,7 @@
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
+#include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
 #include "shell/platform/services.h"
 
@@ -30,36 +31,29 @@ std::string TextOf(int id) {
     return text;
 }
 
-[[noreturn]] void Fail(const char* what, const TAbacord& calc) {
-    std::fprintf(
-        stderr, "\nafter the macro run: %s\nNumber \"%.*s\", X %.20Lg, LastKey %d, shf %d\n", what,
-        static_cast<int>(sizeof calc.Number), calc.Number, stack.X, calc.LastKey, calc.shf);
-    std::abort();
-}
-
 void CheckAfterRun(TAbacord& calc, bool storeKeyed, const double (&registersBefore)[20]) {
     if (std::memchr(calc.Number, '\0', sizeof calc.Number) == nullptr) {
-        Fail("the display text is not terminated within its buffer", calc);
+        FailAfterRun("the display text is not terminated within its buffer", calc);
     }
-    if (calc.Number[0] == '\0') Fail("the display text is empty", calc);
-    if (TextOf(ID_DISPLAY) != calc.Number) Fail("the display does not show the text", calc);
+    if (calc.Number[0] == '\0') FailAfterRun("the display text is empty", calc);
+    if (TextOf(ID_DISPLAY) != calc.Number) FailAfterRun("the display does not show the text", calc);
     // A bad escape can end the run in the middle of a typed number.
     if (calc.LastKey == OFF) {
         long double entry = 0;
         calc.ConvertToDouble(entry);
         if (entry != DecimalTextToDouble(calc.Number)) {
-            Fail("the open entry is not worth what the display shows", calc);
+            FailAfterRun("the open entry is not worth what the display shows", calc);
         }
     }
     if (!InRange(stack.X)) {
-        Fail("X is beyond 1e100 or not a number", calc);
+        FailAfterRun("X is beyond 1e100 or not a number", calc);
     }
-    if (calc.shf != 0) Fail("SHIFT is still on", calc);
-    if (TextOf(ShiftIndicator) != " ") Fail("the SHIFT indicator is lit", calc);
+    if (calc.shf != 0) FailAfterRun("SHIFT is still on", calc);
+    if (TextOf(ShiftIndicator) != " ") FailAfterRun("the SHIFT indicator is lit", calc);
     if (!storeKeyed && std::memcmp(Reg, registersBefore, sizeof Reg) != 0) {
-        Fail("a storage register changed without the Store key", calc);
+        FailAfterRun("a storage register changed without the Store key", calc);
     }
-    if (calc.Loaded != 1) Fail("the loaded macro was forgotten", calc);
+    if (calc.Loaded != 1) FailAfterRun("the loaded macro was forgotten", calc);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <cstring>
 
-#include "shell/platform/readable_label.h"
 #include "shell/platform/frames.h"
+#include "shell/platform/readable_label.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 

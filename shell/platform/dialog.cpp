@@ -17,9 +17,9 @@
 
 #include "shell/platform/classlib.h"
 #include "shell/platform/extra_shortcuts.h"
-#include "shell/platform/readable_label.h"
 #include "shell/platform/frames.h"
 #include "shell/platform/message_queue.h"
+#include "shell/platform/readable_label.h"
 #include "shell/platform/resources_qt.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"

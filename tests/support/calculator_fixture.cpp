@@ -59,20 +59,6 @@ void CalculatorTest::ExpectNoMessage() {
     modals->messages.clear();
 }
 
-void CalculatorTest::SetStack(long double x, long double y, long double z, long double t,
-                              long double s) {
-    stack = Tstack{x, y, z, t, s};
-}
-
-void CalculatorTest::ExpectStack(long double x, long double y, long double z, long double t,
-                                 long double s) {
-    EXPECT_EQ(stack.X, x);
-    EXPECT_EQ(stack.Y, y);
-    EXPECT_EQ(stack.Z, z);
-    EXPECT_EQ(stack.T, t);
-    EXPECT_EQ(stack.S, s);
-}
-
 QWidget* ControlOf(QWidget* dialog, int id) {
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
         if (w->property("controlId").isValid() && w->property("controlId").toInt() == id) return w;

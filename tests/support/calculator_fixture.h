@@ -12,6 +12,7 @@
 #include "engine/abacord.h"
 #include "shell/abacord_window.h"
 #include "tests/support/modal_answerer.h"
+#include "tests/support/stack_checks.h"
 
 class CalculatorTest : public ::testing::Test {
   protected:
@@ -30,12 +31,6 @@ class CalculatorTest : public ::testing::Test {
     // Checks that exactly this message box was shown next (and closes it), in order.
     void ExpectMessage(const std::string& caption, const std::string& text);
     void ExpectNoMessage();
-
-    // Sets the stack X to S directly.
-    static void SetStack(long double x, long double y, long double z, long double t, long double s);
-    // Checks the stack X to S.
-    static void ExpectStack(long double x, long double y, long double z, long double t,
-                            long double s);
 
     std::unique_ptr<TAbacordWindow> keypad;
     TAbacord* calc = nullptr;  // the keypad's calculator

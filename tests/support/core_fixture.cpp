@@ -107,16 +107,3 @@ void CoreTest::AnswerPreferences(std::optional<Preferences> choice) {
 void CoreTest::AnswerMacroFile(std::optional<std::string> path) {
     panel->macroFileAnswers.push_back(std::move(path));
 }
-
-void CoreTest::SetStack(long double x, long double y, long double z, long double t, long double s) {
-    stack = Tstack{x, y, z, t, s};
-}
-
-void CoreTest::ExpectStack(long double x, long double y, long double z, long double t,
-                           long double s) {
-    EXPECT_EQ(stack.X, x);
-    EXPECT_EQ(stack.Y, y);
-    EXPECT_EQ(stack.Z, z);
-    EXPECT_EQ(stack.T, t);
-    EXPECT_EQ(stack.S, s);
-}

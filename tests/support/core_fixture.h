@@ -14,6 +14,7 @@
 
 #include "engine/abacord.h"
 #include "tests/support/recording_panel.h"
+#include "tests/support/stack_checks.h"
 
 // An answer of Cancel, for the Answer helpers.
 constexpr std::nullopt_t Cancel = std::nullopt;
@@ -43,12 +44,6 @@ class CoreTest : public ::testing::Test {
     void AnswerRegister(std::optional<int> reg);
     void AnswerPreferences(std::optional<Preferences> choice);
     void AnswerMacroFile(std::optional<std::string> path);
-
-    // Sets the stack X to S directly.
-    static void SetStack(long double x, long double y, long double z, long double t, long double s);
-    // Checks the stack X to S.
-    static void ExpectStack(long double x, long double y, long double z, long double t,
-                            long double s);
 
     // A new calculator on a new panel, as the next run of the program starts.
     void Restart();
