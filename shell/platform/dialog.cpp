@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "shell/platform/classlib.h"
+#include "shell/platform/closing_surface.h"
 #include "shell/platform/extra_shortcuts.h"
 #include "shell/platform/frames.h"
 #include "shell/platform/message_queue.h"
@@ -234,6 +235,11 @@ class ModalDialog : public QDialog {
   public:
     using QDialog::QDialog;
 
+    void done(int result) override {
+        TakeOffScreenNow(this);
+        QDialog::done(result);
+    }
+
   protected:
     void reject() override { done(IDCANCEL); }
 };
@@ -384,6 +390,7 @@ void TDialog::Show() {
 
 int TDialog::RunModal() {
     auto* dialog = qobject_cast<QDialog*>(window_->top.data());
+    EndMenuMode();
     const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     const int result = dialog->exec();
     // The window that had the keyboard (a companion of the owner, say) gets it back, else the

@@ -1,20 +1,37 @@
 // The menu bar of a window whose template names a menu.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "shell/platform/extra_shortcuts.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
 
-// Items after a separator of the bar itself stand at its right end.
+// Items after a separator of the bar itself stand at its right end. A bar armed for the
+// keyboard (Alt, or Escape out of a menu) shows its title as an open one, as the old system
+// did, so that nobody wonders why digits seem dead; a title under the pointer stays plain.
 class MenuBarStyle : public QProxyStyle {
   public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item != nullptr && (item->state & State_Selected) &&
+            widget != nullptr && widget->hasFocus()) {
+            QStyleOptionMenuItem armed = *item;
+            armed.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &armed, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
         if (hint == SH_DrawMenuBarSeparator) return 1;
@@ -81,4 +98,14 @@ void AttachMenu(DialogWindow* window) {
     }
     window->top->layout()->setMenuBar(bar);
     DropClashingMnemonics(window, bar);
+}
+
+void EndMenuMode() {
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // A bar that keeps the keyboard once its menu is closed leaves its mode on Escape, and
+    // hands the keyboard back to the control that had it.
+    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
+    if (bar == nullptr) return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &escape);
 }

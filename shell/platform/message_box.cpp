@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "shell/platform/closing_surface.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
@@ -18,14 +19,25 @@ QMessageBox::Icon IconOf(unsigned style) {
     }
 }
 
+// A message box that leaves the screen before it is destroyed, like every closing dialog.
+class ClosingMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+    void done(int result) override {
+        TakeOffScreenNow(this);
+        QMessageBox::done(result);
+    }
+};
+
 }  // namespace
 
 int MessageBox(HWND owner, const char* text, const char* caption, unsigned style) {
+    EndMenuMode();
     QWidget* parent = TopWidgetOf(owner);
     const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     if (parent == nullptr) parent = hadKeyboard;
-    QMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
-                    QMessageBox::Ok, parent);
+    ClosingMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
+                          QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     // As on the old system, the owner gets the keyboard back, also with no window manager;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "engine/keys.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -99,3 +100,55 @@ TEST_F(KeypadTest, AltSOpensTheStatisticsMenu) {
 }
 
 }  // namespace
+
+// Alt+S opens the Statistics menu; Escape closes it and leaves the bar armed for the keyboard.
+void ArmTheMenuBar(QWidget* top) {
+    KeyClick(top, Qt::Key_S, Qt::AltModifier, "s");
+    QTest::qWait(50);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "Alt+S opened no menu";
+    KeyClick(popup, Qt::Key_Escape);
+    QTest::qWait(50);
+}
+
+// A message box that opens while the menu bar has the keyboard ends its mode, as the old
+// system did: once the box is closed, typed keys reach the keypad, not a bar nobody sees.
+TEST_F(KeypadTest, AMessageBoxEndsTheMenuModeAndTheKeypadTakesKeysAgain) {
+    Activate();
+    Type("4");
+    Press({KeyCode::ChangeSign});
+    ArmTheMenuBar(Top());
+    ASSERT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr);
+    Press({KeyCode::SquareRoot});
+    ExpectMessage("ERROR", "Square root of negative number not allowed.");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Top()));
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(qobject_cast<QMenuBar*>(keys), nullptr) << "the menu bar kept the keyboard";
+    KeyClick(keys, Qt::Key_7, {}, "7");
+    KeyClick(keys, Qt::Key_7, {}, "7");
+    EXPECT_EQ(Display(), "77");
+}
+
+// The armed bar shows its title as an open menu's, until a second Escape ends the mode.
+TEST_F(KeypadTest, TheArmedMenuTitleIsHighlighted) {
+    Activate();
+    auto* bar = Top()->findChild<QMenuBar*>();
+    const QRect title = bar->actionGeometry(MenuAction(Top(), "&Statistics"));
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    auto highlighted = [&] {
+        const QImage shot = bar->grab(title).toImage();
+        int matching = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) matching += shot.pixelColor(x, y) == highlight;
+        }
+        return matching > shot.width() * shot.height() / 3;
+    };
+    EXPECT_FALSE(highlighted());
+    ArmTheMenuBar(Top());
+    EXPECT_TRUE(highlighted()) << "armed, but no title shows it";
+    KeyClick(bar, Qt::Key_Escape);
+    EXPECT_FALSE(highlighted());
+    KeyClick(QApplication::focusWidget(), Qt::Key_5, {}, "5");
+    EXPECT_EQ(Display(), "5");
+}
