@@ -73,14 +73,14 @@ void TAbacord::CMPaste() {
     char work[MostPasted + 1];
     const char* refusal = CopyClipboardText(panel.TakeClipboardText(), work);
 
-    // The entry takes 15 characters, as from the keyboard; blanks before the number do not
-    // use them up. The value checked is the value pushed.
-    char entry[Length + 1] = {};
+    // The number is read whole, however far its digits go: the display shows it in the
+    // display format, so nothing of it needs to fit the entry's 15 characters.
+    double pasted = 0;
     if (refusal == nullptr) {
         const char* start = work;
         while (IsBlank(*start)) ++start;
-        std::memcpy(entry, start, strnlen(start, Length));
-        if (LeadingNumber(entry) == 0) refusal = NotNumeric;
+        pasted = LeadingNumber(start);
+        if (pasted == 0) refusal = NotNumeric;
     }
     if (refusal != nullptr) {
         panel.ShowMessage(ClipboardCaption, refusal, MessageIcon::Exclamation);
@@ -88,8 +88,7 @@ void TAbacord::CMPaste() {
     }
 
     stackUp();
-    std::strcpy(Number, entry);
-    stack.X = LeadingNumber(Number);
+    stack.X = pasted;
     SetDisplay(static_cast<double>(stack.X));
     // A paste runs no key's closing steps, so it finds an overflow itself.
     if (!InRange(stack.X)) Error();

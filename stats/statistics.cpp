@@ -1,6 +1,7 @@
 // Two-variable statistics: the sums over (x, y) pairs, Σ+ and Σ−, and the queries of the
 // statistics menu.
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -67,21 +68,26 @@ void TAbacord::SigM() {
     Accumulate(-1);
 }
 
-// A pair outside the calculator's range would turn the sums into infinities for good; it is
-// refused as any other overflow is, and the sums stay as they were.
+// A pair that would turn a sum into an infinity (or not a number) would spoil the sums for
+// good; it is refused as any other overflow is, and the sums stay as they were. Any other
+// pair counts, even one beyond the display's range: its square still fits a sum.
 void TAbacord::Accumulate(int sign) {
     const long double x = stack.X;
     const long double y = stack.Z;
-    if (!InRange(x) || !InRange(y)) {
+    const double sums[] = {Accumulated(sumx, sign * x), Accumulated(sumx2, sign * (x * x)),
+                           Accumulated(sumy, sign * y), Accumulated(sumy2, sign * (y * y)),
+                           Accumulated(sumxy, sign * (x * y))};
+    if (!std::all_of(std::begin(sums), std::end(sums),
+                     [](double sum) { return std::isfinite(sum); })) {
         Error();
         UpdateDisplay();
         return;
     }
-    sumx = Accumulated(sumx, sign * x);
-    sumx2 = Accumulated(sumx2, sign * (x * x));
-    sumy = Accumulated(sumy, sign * y);
-    sumy2 = Accumulated(sumy2, sign * (y * y));
-    sumxy = Accumulated(sumxy, sign * (x * y));
+    sumx = sums[0];
+    sumx2 = sums[1];
+    sumy = sums[2];
+    sumy2 = sums[3];
+    sumxy = sums[4];
     sumcount += sign;
     SetDisplay(static_cast<double>(sumcount));
     LastKey = ON;

@@ -84,13 +84,17 @@ TEST_P(PasteNumber, PushesItsValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteNumber,
-    ::testing::Values(PasteCase{"12.5", 12.5L, "12.5000"}, PasteCase{"-3", -3, "-3.0000"},
-                      PasteCase{"  7abc", 7, "7.0000"}, PasteCase{"1.5e3", 1500, "1500.0000"},
-                      PasteCase{"1.5E+3x", 1500, "1500.0000"}, PasteCase{"42\n", 42, "42.0000"},
-                      PasteCase{".5", 0.5L, "0.5000"}, PasteCase{"2e", 2, "2.0000"},
-                      PasteCase{"12345678901234567890", 123456789012345, "1.2346E+14"},
-                      PasteCase{std::string(31, '1'), 111111111111111, "1.1111E+14"},
-                      PasteCase{std::string(15, ' ') + "7", 7, "7.0000"}));
+    ::testing::Values(
+        PasteCase{"12.5", 12.5L, "12.5000"}, PasteCase{"-3", -3, "-3.0000"},
+        PasteCase{"  7abc", 7, "7.0000"}, PasteCase{"1.5e3", 1500, "1500.0000"},
+        PasteCase{"1.5E+3x", 1500, "1500.0000"}, PasteCase{"42\n", 42, "42.0000"},
+        PasteCase{".5", 0.5L, "0.5000"}, PasteCase{"2e", 2, "2.0000"},
+        // digits past the 15th character are part of the number
+        PasteCase{"12345678901234567890", 12345678901234567890.0, "1.2346E+19"},
+        PasteCase{std::string(31, '1'), 1111111111111111111111111111111.0, "1.1111E+30"},
+        PasteCase{"0.0000000000000000123456789", 0.0000000000000000123456789, "1.2346E-17"},
+        PasteCase{"0000000000000000001", 1, "1.0000"},
+        PasteCase{std::string(15, ' ') + "7", 7, "7.0000"}));
 
 struct RefusalCase {
     const char* name;

@@ -331,23 +331,29 @@ TEST_F(StatisticsTest, InconsistentSumsAreRefused) {
     ExpectSums(before);
 }
 
-TEST_F(StatisticsTest, PairOutsideTheRangeIsRefused) {
+// Only a pair that would make a sum infinite is refused: 1e112 squared still fits a double,
+// 1e155 squared does not. (The picture key runs no closing steps, so an X beyond the
+// display's range is counted and the count shown.)
+TEST_F(StatisticsTest, PairThatWouldOverflowASumIsRefused) {
     const struct {
         long double x, y;
         bool taken;
     } cases[] = {
-        {1e100L, -1e100L, true}, {1, 1e101L, false}, {1, -1e101L, false},
-        {1e101L, 1, false},      {1, NAN, false},
+        {1e100L, -1e100L, true}, {1, 1e112L, true},       {-1e112L, 1, true},
+        {1e154L, 1e154L, true},  {1, 1e155L, false},      {-1e155L, 1, false},
+        {1e200L, 1, false},      {1e155L, 1e155L, false}, {1, NAN, false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.x));
         SCOPED_TRACE(static_cast<double>(c.y));
         Press({245});
         AddPair(2, 3);
         const Sums before = SumsNow();
         SetStack(c.x, c.x, c.y, 0, 0);
-        Press({209});
+        calc->SigP();
         if (c.taken) {
             EXPECT_EQ(calc->sumcount, 2);
+            EXPECT_EQ(calc->sumx2, static_cast<double>(4 + c.x * c.x));
             EXPECT_EQ(Display(), "2.0000");
         } else {
             ExpectSums(before);

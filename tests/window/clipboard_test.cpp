@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     Clipboards, PasteFromTheBoard,
     ::testing::Values(
         BoardCase{"a number", Fill::Text, "12.5", nullptr, 12.5L},
-        BoardCase{"thirty-one bytes", Fill::Text, std::string(31, '1'), nullptr, 111111111111111},
+        BoardCase{"thirty-one bytes", Fill::Text, std::string(31, '1'), nullptr,
+                  1111111111111111111111111111111.0},
         BoardCase{"thirty-two bytes", Fill::Text, std::string(32, '1'), TooMuch, 0},
         BoardCase{"no text", Fill::Nothing, "", NoText, 0},
         BoardCase{"binary data", Fill::Binary, std::string("\x01\x02\0\x35", 4), NoText, 0},
