@@ -2,19 +2,14 @@
 
 #include <cstdlib>
 
+#include "resources/window_ids.h"
 #include "shell/platform/services.h"
-
-namespace {
-
-constexpr int ExponentField = 280;
-
-}  // namespace
 
 TGetEEXDialog::TGetEEXDialog(TDialog* parent, const char* name, int16_t& accepted)
     : TDialog(parent, name), accepted_(accepted) {}
 
 bool TGetEEXDialog::CanClose() {
-    GetDlgItemText(HWindow, ExponentField, eek, sizeof eek);
+    GetDlgItemText(HWindow, DialogControl::ExponentField, eek, sizeof eek);
     // Three characters cannot overflow; text without digits reads as 0.
     const long n = std::strtol(eek, nullptr, 10);
     if (n == 0 || n < -99 || n > 99) {

@@ -3,13 +3,8 @@
 #include <cstring>
 
 #include "dialogs/messages.h"
+#include "resources/window_ids.h"
 #include "shell/platform/services.h"
-
-namespace {
-
-constexpr int DigitsField = 357;
-
-}  // namespace
 
 TPrefDialog::TPrefDialog(TDialog* parent, const char* name, Preferences& choice)
     : TDialog(parent, name), choice_(choice) {
@@ -48,7 +43,7 @@ void TPrefDialog::Sci(TMessage&) {
 
 // Only the first character counts: "12" means one digit.
 void TPrefDialog::Digs(TMessage&) {
-    const int read = GetDlgItemText(HWindow, DigitsField, fix, sizeof fix);
+    const int read = GetDlgItemText(HWindow, DialogControl::DigitsField, fix, sizeof fix);
     digsfull = read == 1 && fix[0] >= '1' && fix[0] <= '9' ? 1 : 0;
 }
 
@@ -72,9 +67,12 @@ using R = Response<TPrefDialog>;
 constexpr ResponseKind Child = ResponseKind::Child;
 
 constexpr R PrefResponses[] = {
-    {Child, 351, &TPrefDialog::Deg}, {Child, 352, &TPrefDialog::Rad},
-    {Child, 353, &TPrefDialog::Hms}, {Child, 354, &TPrefDialog::Fix},
-    {Child, 355, &TPrefDialog::Sci}, {Child, DigitsField, &TPrefDialog::Digs},
+    {Child, DialogControl::Degrees, &TPrefDialog::Deg},
+    {Child, DialogControl::Radians, &TPrefDialog::Rad},
+    {Child, DialogControl::Hms, &TPrefDialog::Hms},
+    {Child, DialogControl::Fixed, &TPrefDialog::Fix},
+    {Child, DialogControl::Scientific, &TPrefDialog::Sci},
+    {Child, DialogControl::DigitsField, &TPrefDialog::Digs},
 };
 
 }  // namespace

@@ -15,12 +15,12 @@ class TPrefDialog : public TDialog {
     bool CanClose() override;
     bool Respond(ResponseKind kind, unsigned id, TMessage& msg) override;
 
-    void Deg(TMessage& msg);   // 351
-    void Rad(TMessage& msg);   // 352
-    void Hms(TMessage& msg);   // 353
-    void Fix(TMessage& msg);   // 354
-    void Sci(TMessage& msg);   // 355
-    void Digs(TMessage& msg);  // 357, on every change and every gain or loss of focus
+    void Deg(TMessage& msg);
+    void Rad(TMessage& msg);
+    void Hms(TMessage& msg);
+    void Fix(TMessage& msg);
+    void Sci(TMessage& msg);
+    void Digs(TMessage& msg);  // on every change and every gain or loss of focus
 
     TMode TempMode = DEG;
     char TempModeString[9] = "";

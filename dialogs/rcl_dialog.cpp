@@ -1,7 +1,9 @@
 #include "dialogs/rcl_dialog.h"
 
+#include "resources/window_ids.h"
+
 TRclDialog::TRclDialog(TDialog* parent, const char* name, int& chosen)
-    : TRegisterDialog(parent, name, 270, chosen) {
+    : TRegisterDialog(parent, name, DialogControl::RecallRegister00, chosen) {
     for (int16_t& flag : Recalled) flag = 0;
 }
 

@@ -1,7 +1,9 @@
 #include "dialogs/sto_dialog.h"
 
+#include "resources/window_ids.h"
+
 TSTODialog::TSTODialog(TDialog* parent, const char* name, int& chosen)
-    : TRegisterDialog(parent, name, 250, chosen) {
+    : TRegisterDialog(parent, name, DialogControl::StoreRegister00, chosen) {
     for (int16_t& flag : Stored) flag = 0;
 }
 

@@ -14,9 +14,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the stack needs the 80-bit extended format (64-bit significand)");
 
 constexpr int Length = 15;  // most characters typing puts into the entry buffer
-constexpr int ID_DISPLAY = 400;
-constexpr int MY_X = 270;  // design size of the keypad layout
-constexpr int MY_Y = 425;
 // The display text needs up to 17 characters (a capped negative fixed form, a negative
 // scientific form with nine digits and a three-digit exponent) and its terminator.
 constexpr int NumberRoom = 18;

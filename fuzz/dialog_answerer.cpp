@@ -10,11 +10,12 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "shell/platform/file_dialog.h"
+
 namespace {
 
 constexpr int OkId = 1;
 constexpr int CancelId = 2;
-constexpr int FileNameId = 4095;
 constexpr int MostActions = 8;
 
 // A file no run can find, so a chosen macro file never reads the machine's own files.
@@ -76,7 +77,7 @@ void DialogAnswerer::Handle(QDialog* dialog) {
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
         CancelIfOpen(box);
     } else if (qobject_cast<QFileDialog*>(dialog) != nullptr ||
-               Control(dialog, FileNameId) != nullptr) {
+               Control(dialog, FileNameField) != nullptr) {
         AnswerFileDialog(dialog);
     } else {
         Answer(dialog);
@@ -108,7 +109,7 @@ void DialogAnswerer::AnswerFileDialog(QDialog* dialog) {
             files->selectFile(MissingFile);
             dialog->accept();
         } else {
-            if (auto* name = qobject_cast<QLineEdit*>(Control(dialog, FileNameId))) {
+            if (auto* name = qobject_cast<QLineEdit*>(Control(dialog, FileNameField))) {
                 name->setText(MissingFile);
             }
             Press(dialog, OkId);

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr ControlTemplate EekamouseControls[] = {
-    {ControlKind::Edit, 280, "2", 54, 7, 16, 11, WS_BORDER | WS_TABSTOP},
+    {ControlKind::Edit, DialogControl::ExponentField, "2", 54, 7, 16, 11, WS_BORDER | WS_TABSTOP},
     {ControlKind::Static, -1, "EEX:", 16, 9, 20, 8, SS_CENTER},
     {ControlKind::DefPushButton, IDOK, "Ok", 13, 30, 26, 14, WS_TABSTOP},
     {ControlKind::PushButton, IDCANCEL, "Cancel", 49, 30, 27, 14, WS_TABSTOP},

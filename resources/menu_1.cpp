@@ -1,45 +1,45 @@
 // The keypad's menu bar "MENU_1". Every item's id is the command it sends; ids below 256 are
 // key codes.
 
+#include "engine/keys.h"
 #include "resources/templates.h"
 
 namespace {
 
 constexpr MenuItemTemplate DataItems[] = {
-    {501, "&Copy to Clipboard", false},
-    {502, "&Paste from Clipboard", false},
+    {MenuCommand::CopyToClipboard, "&Copy to Clipboard", false},
+    {MenuCommand::PasteFromClipboard, "&Paste from Clipboard", false},
 };
 
 constexpr MenuItemTemplate StatisticsItems[] = {
-    {504, "Number of Observations", false},
-    {517, "Mean ( x )", false},
-    {518, "Mean ( y )", false},
-    {505, "sum ( x )", false},
-    {506, "sum ( x**2 )", false},
-    {507, "sum ( y )", false},
-    {508, "sum ( y**2 )", false},
-    {521, "sum ( x times y )", false},
-    {515, "Std. Dev. ( x ) \b(sample)", false},
-    {516, "Std. Dev. ( x ) \b(population)", false},
-    {519, "Std. Dev. ( y ) \b(sample)", false},
-    {520, "Std. Dev. ( y ) \b(population)", false},
+    {MenuCommand::Observations, "Number of Observations", false},
+    {MenuCommand::MeanX, "Mean ( x )", false},
+    {MenuCommand::MeanY, "Mean ( y )", false},
+    {MenuCommand::SumX, "sum ( x )", false},
+    {MenuCommand::SumX2, "sum ( x**2 )", false},
+    {MenuCommand::SumY, "sum ( y )", false},
+    {MenuCommand::SumY2, "sum ( y**2 )", false},
+    {MenuCommand::SumXY, "sum ( x times y )", false},
+    {MenuCommand::SampleDeviationX, "Std. Dev. ( x ) \b(sample)", false},
+    {MenuCommand::PopulationDeviationX, "Std. Dev. ( x ) \b(population)", false},
+    {MenuCommand::SampleDeviationY, "Std. Dev. ( y ) \b(sample)", false},
+    {MenuCommand::PopulationDeviationY, "Std. Dev. ( y ) \b(population)", false},
 };
 
 constexpr MenuItemTemplate ModuleItems[] = {
-    {509, "Surveying", true},
-    {511, "Civil Engineering", true},
+    {MenuCommand::Surveying, "Surveying", true},
+    {MenuCommand::CivilEngineering, "Civil Engineering", true},
     {0, nullptr, false},
-    {514, "Macro in use...", false},
+    {MenuCommand::MacroInUse, "Macro in use...", false},
     {0, nullptr, false},
-    // Opens the window that shows the stack, the registers and the sums.
-    {StackWindowCommand, "Stack and &Registers...", false},
+    {MenuCommand::StackWindow, "Stack and &Registers...", false},
 };
 
 constexpr MenuItemTemplate HelpItems[] = {
-    {901, "&Index", false},
-    {905, "&Using help", false},
+    {MenuCommand::HelpIndex, "&Index", false},
+    {MenuCommand::UsingHelp, "&Using help", false},
     {0, nullptr, false},
-    {65, "&About...", false},
+    {KeyCode::About, "&About...", false},
 };
 
 constexpr PopupTemplate Menu1Popups[] = {

@@ -8,17 +8,19 @@ namespace {
 constexpr uint32_t Radio = WS_TABSTOP;
 
 constexpr ControlTemplate PrefControls[] = {
-    {ControlKind::Edit, 357, "4", 112, 82, 10, 12, ES_CENTER | WS_BORDER | WS_TABSTOP},
+    {ControlKind::Edit, DialogControl::DigitsField, "4", 112, 82, 10, 12,
+     ES_CENTER | WS_BORDER | WS_TABSTOP},
     {ControlKind::DefPushButton, IDOK, "OK", 35, 103, 27, 14, WS_TABSTOP},
     {ControlKind::PushButton, IDCANCEL, "Cancel", 82, 103, 28, 14, WS_TABSTOP},
     {ControlKind::Static, -1, "Number of decimal digits:", 17, 84, 89, 8, SS_LEFT},
-    {ControlKind::AutoRadioButton, 354, "Fixed", 10, 23, 50, 12, Radio | WS_GROUP},
-    {ControlKind::AutoRadioButton, 355, "Scientific", 10, 37, 50, 12, Radio},
-    {ControlKind::GroupBox, 108, "Display type", 5, 8, 62, 65, WS_GROUP},
-    {ControlKind::AutoRadioButton, 351, "Degrees", 83, 23, 39, 12, Radio},
-    {ControlKind::AutoRadioButton, 352, "Radians", 83, 37, 39, 12, Radio},
-    {ControlKind::AutoRadioButton, 353, "HMS", 83, 51, 39, 12, Radio},
-    {ControlKind::GroupBox, 107, "Angle Type", 76, 8, 58, 64, WS_GROUP},
+    {ControlKind::AutoRadioButton, DialogControl::Fixed, "Fixed", 10, 23, 50, 12, Radio | WS_GROUP},
+    {ControlKind::AutoRadioButton, DialogControl::Scientific, "Scientific", 10, 37, 50, 12, Radio},
+    {ControlKind::GroupBox, DialogControl::DisplayTypeGroup, "Display type", 5, 8, 62, 65,
+     WS_GROUP},
+    {ControlKind::AutoRadioButton, DialogControl::Degrees, "Degrees", 83, 23, 39, 12, Radio},
+    {ControlKind::AutoRadioButton, DialogControl::Radians, "Radians", 83, 37, 39, 12, Radio},
+    {ControlKind::AutoRadioButton, DialogControl::Hms, "HMS", 83, 51, 39, 12, Radio},
+    {ControlKind::GroupBox, DialogControl::AngleTypeGroup, "Angle Type", 76, 8, 58, 64, WS_GROUP},
     {ControlKind::BlackFrame, -1, nullptr, 5, 78, 130, 20, 0},
 };
 

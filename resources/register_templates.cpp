@@ -47,8 +47,10 @@ constexpr std::array<ControlTemplate, FixedControls + 20> RegisterControls(int f
     return controls;
 }
 
-constexpr auto StoreControls = RegisterControls(250, "Store into register # :", SS_LEFT);
-constexpr auto RecallControls = RegisterControls(270, "Recall from register # :", SS_CENTER);
+constexpr auto StoreControls =
+    RegisterControls(DialogControl::StoreRegister00, "Store into register # :", SS_LEFT);
+constexpr auto RecallControls =
+    RegisterControls(DialogControl::RecallRegister00, "Recall from register # :", SS_CENTER);
 
 constexpr uint32_t ModalStyle = WS_POPUP | DS_MODALFRAME | WS_CAPTION | WS_SYSMENU;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's resources, each defined in its own file of this folder.
 
+#include "resources/window_ids.h"
 #include "shell/platform/resource.h"
 
 extern const DialogTemplate AboutTemplate;
@@ -11,6 +12,4 @@ extern const DialogTemplate RecallTemplate;
 extern const DialogTemplate StoreTemplate;
 extern const DialogTemplate FileOpenTemplate;  // "1"
 extern const MenuTemplate Menu1Template;
-// The command of the "&Module" menu's "Stack and &Registers...", which opens the stack window.
-constexpr unsigned StackWindowCommand = 530;
 extern const AcceleratorTemplate CalcAccelerators;

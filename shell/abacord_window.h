@@ -9,6 +9,7 @@
 
 #include "engine/abacord.h"
 #include "engine/panel.h"
+#include "resources/window_ids.h"
 #include "shell/platform/classlib.h"
 #include "shell/platform/services.h"
 

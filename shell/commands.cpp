@@ -64,9 +64,9 @@ constexpr R KeypadResponses[] = {
     {Msg, WM_LBUTTONDOWN, &TAbacordWindow::WMLButtonDown},
     {Msg, WM_MOUSEMOVE, &TAbacordWindow::WMMouseMove},
     {Msg, WM_LBUTTONUP, &TAbacordWindow::WMLButtonUp},
-    {Cmd, 901, &TAbacordWindow::CMHelpIndex},
-    {Cmd, 905, &TAbacordWindow::CMHelpHelp},
-    {Cmd, StackWindowCommand, &TAbacordWindow::CMStackWindow},
+    {Cmd, MenuCommand::HelpIndex, &TAbacordWindow::CMHelpIndex},
+    {Cmd, MenuCommand::UsingHelp, &TAbacordWindow::CMHelpHelp},
+    {Cmd, MenuCommand::StackWindow, &TAbacordWindow::CMStackWindow},
 };
 
 // The menu commands the calculator itself answers.
@@ -76,11 +76,21 @@ struct CalculatorCommand {
 };
 
 constexpr CalculatorCommand CalculatorCommands[] = {
-    {501, &TAbacord::CMCut},     {502, &TAbacord::CMPaste},  {504, &TAbacord::CMSumCt},
-    {505, &TAbacord::CMSumx},    {506, &TAbacord::CMSumx2},  {507, &TAbacord::CMSumy},
-    {508, &TAbacord::CMSumy2},   {514, &TAbacord::CMMac},    {515, &TAbacord::CMSDevN1x},
-    {516, &TAbacord::CMSDevNx},  {517, &TAbacord::CMMeanx},  {518, &TAbacord::CMMeany},
-    {519, &TAbacord::CMSDevN1y}, {520, &TAbacord::CMSDevNy}, {521, &TAbacord::CMSumxy},
+    {MenuCommand::CopyToClipboard, &TAbacord::CMCut},
+    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste},
+    {MenuCommand::Observations, &TAbacord::CMSumCt},
+    {MenuCommand::SumX, &TAbacord::CMSumx},
+    {MenuCommand::SumX2, &TAbacord::CMSumx2},
+    {MenuCommand::SumY, &TAbacord::CMSumy},
+    {MenuCommand::SumY2, &TAbacord::CMSumy2},
+    {MenuCommand::MacroInUse, &TAbacord::CMMac},
+    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x},
+    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx},
+    {MenuCommand::MeanX, &TAbacord::CMMeanx},
+    {MenuCommand::MeanY, &TAbacord::CMMeany},
+    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y},
+    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy},
+    {MenuCommand::SumXY, &TAbacord::CMSumxy},
 };
 
 }  // namespace

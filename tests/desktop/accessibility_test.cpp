@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "resources/window_ids.h"
 #include "shell/platform/readable_label.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
@@ -94,7 +95,7 @@ TEST_F(AccessibleAreaTest, NoPressReachesTheWindowWhileAModalDialogIsOpen) {
 
 // A reader that follows the text, or looks at a point, finds each character where it is drawn.
 TEST_F(AccessibleAreaTest, LabelCharactersLieWhereTheyAreDrawnLeftToRight) {
-    HWND display = GetDlgItem(window.HWindow, 400);
+    HWND display = GetDlgItem(window.HWindow, ID_DISPLAY);
     SetWindowText(display, "-12.5");
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(display->widget)->textInterface();

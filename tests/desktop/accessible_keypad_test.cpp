@@ -9,6 +9,7 @@
 #include <string>
 
 #include "resources/templates.h"
+#include "resources/window_ids.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
@@ -107,9 +108,11 @@ TEST_F(AccessibleKeypadTest, DisplayAndIndicatorsReadAsTheyShowAndSayWhatTheyAre
     };
     Type("3");
     for (const Readout& r :
-         {Readout{ID_DISPLAY, "Display", "3"}, Readout{350, "Angle mode", "Degrees"},
-          Readout{398, "Display format", "Fixed"}, Readout{397, "Hyperbolic", ""},
-          Readout{360, "Shift", ""}}) {
+         {Readout{ID_DISPLAY, "Display", "3"},
+          Readout{IndicatorControl(Indicator::AngleMode), "Angle mode", "Degrees"},
+          Readout{IndicatorControl(Indicator::DisplayFormat), "Display format", "Fixed"},
+          Readout{IndicatorControl(Indicator::Hyperbolic), "Hyperbolic", ""},
+          Readout{IndicatorControl(Indicator::Shift), "Shift", ""}}) {
         SCOPED_TRACE(r.description);
         QAccessibleInterface* readout = Control(r.id);
         EXPECT_EQ(readout->text(QAccessible::Description).toStdString(), r.description);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/window_ids.h"
 #include "shell/platform/window_objects.h"
 #include "tests/desktop/recording_window.h"
 
@@ -26,7 +27,8 @@ TEST(ExtraShortcutsTest, CopyAndPasteKeysSendTheirMenuCommands) {
     QWidget* top = ShownAndActive(keypad);
     QTest::keyClick(top, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(top, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(keypad.commands, (std::vector<int>{501, 502}));
+    EXPECT_EQ(keypad.commands,
+              (std::vector<int>{MenuCommand::CopyToClipboard, MenuCommand::PasteFromClipboard}));
 }
 
 TEST(ExtraShortcutsTest, WindowWithoutAMenuHasNone) {
@@ -38,9 +40,9 @@ TEST(ExtraShortcutsTest, WindowWithoutAMenuHasNone) {
 }
 
 TEST(ExtraShortcutsTest, MenuShowsTheKeysBesideTheirItems) {
-    EXPECT_STREQ(ExtraShortcutText(501), "Ctrl+C");
-    EXPECT_STREQ(ExtraShortcutText(502), "Ctrl+V");
-    EXPECT_EQ(ExtraShortcutText(504), nullptr);
+    EXPECT_STREQ(ExtraShortcutText(MenuCommand::CopyToClipboard), "Ctrl+C");
+    EXPECT_STREQ(ExtraShortcutText(MenuCommand::PasteFromClipboard), "Ctrl+V");
+    EXPECT_EQ(ExtraShortcutText(MenuCommand::Observations), nullptr);
 }
 
 }  // namespace

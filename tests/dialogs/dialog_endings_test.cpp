@@ -4,6 +4,7 @@
 #include <QTest>
 #include <tuple>
 
+#include "resources/window_ids.h"
 #include "shell/platform/window_objects.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -56,7 +57,8 @@ const DialogCase Dialogs[] = {
      [] {
          stack = Tstack{5, 5, 0, 0, 0};
      },
-     [](QDialog* d) { SetEditText(d, 280, "3"); }, [] { return stack.X == 5000; }},
+     [](QDialog* d) { SetEditText(d, DialogControl::ExponentField, "3"); },
+     [] { return stack.X == 5000; }},
 };
 
 using EndingCase = std::tuple<DialogCase, Ending>;

@@ -3,12 +3,12 @@
 #include <QTest>
 #include <cmath>
 
+#include "engine/keys.h"
+#include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
 
-constexpr int EexKey = 69;
-constexpr int ExponentField = 280;
 const std::string OutOfRange = "Enter a number between -99 and 99 (0 has no effect).";
 
 using ExponentTest = DialogTest;
@@ -34,12 +34,12 @@ TEST_P(ExponentFieldText, IsReadOrRefused) {
     SetStack(2.5, 2.5, 7, 0, 0);
     bool stayedOpen = false;
     AnswerWith([&](QDialog* d) {
-        SetEditText(d, ExponentField, c.text);
+        SetEditText(d, DialogControl::ExponentField, c.text);
         ClickControl(d, IDOK);
         stayedOpen = d->isVisible();
         if (stayedOpen) ClickControl(d, IDCANCEL);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     if (c.accepted) {
         EXPECT_FALSE(stayedOpen);
         EXPECT_EQ(stack.X, Scaled(2.5, c.power));
@@ -66,24 +66,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, ExponentFieldText,
 TEST_F(ExponentTest, ShowsTheResultInScientificForm) {
     Type("2.5");
     AnswerWith([](QDialog* d) {
-        SetEditText(d, ExponentField, "3");
+        SetEditText(d, DialogControl::ExponentField, "3");
         ClickControl(d, IDOK);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     EXPECT_EQ(stack.X, 2500);
     EXPECT_EQ(stack.Y, 2500);
     EXPECT_EQ(Display(), "2.5000E+03");
-    EXPECT_EQ(Indicator(398), "Fixed") << "the format indicator is left as it was";
+    EXPECT_EQ(Indicator(Indicator::DisplayFormat), "Fixed")
+        << "the format indicator is left as it was";
 }
 
 TEST_F(ExponentTest, TheTypedNumberIsEnteredFirst) {
     SetStack(1, 8, 9, 0, 0);
     Type("5");
     AnswerWith([](QDialog* d) {
-        SetEditText(d, ExponentField, "-2");
+        SetEditText(d, DialogControl::ExponentField, "-2");
         ClickControl(d, IDOK);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     EXPECT_EQ(stack.X, Scaled(5, -2));
     EXPECT_EQ(stack.Y, stack.X);
     EXPECT_EQ(stack.Z, 8);
@@ -93,10 +94,10 @@ TEST_F(ExponentTest, TheTypedNumberIsEnteredFirst) {
 TEST_F(ExponentTest, BeyondTheRangeEndsInError) {
     SetStack(20, 20, 0, 0, 0);
     AnswerWith([](QDialog* d) {
-        SetEditText(d, ExponentField, "99");
+        SetEditText(d, DialogControl::ExponentField, "99");
         ClickControl(d, IDOK);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     EXPECT_EQ(Display(), "Error");
     EXPECT_EQ(stack.X, 0);
 }
@@ -104,7 +105,7 @@ TEST_F(ExponentTest, BeyondTheRangeEndsInError) {
 TEST_F(ExponentTest, CancelSelectsNoPower) {
     SetStack(3, 3, 4, 0, 0);
     AnswerClicks({IDCANCEL});
-    Press({EexKey});
+    Press({KeyCode::Eex});
     ExpectBox("EEX", "Power not selected.", QMessageBox::Information, "Abacord");
     EXPECT_EQ(stack.X, 3);
     EXPECT_EQ(stack.Z, 4);
@@ -112,7 +113,7 @@ TEST_F(ExponentTest, CancelSelectsNoPower) {
 
     Type("6");
     AnswerClicks({IDCANCEL});
-    Press({EexKey});
+    Press({KeyCode::Eex});
     ExpectBox("EEX", "Power not selected.", QMessageBox::Information, "Abacord");
     EXPECT_EQ(stack.X, 6) << "the typed number stays entered";
     EXPECT_EQ(stack.Y, 6);
@@ -123,13 +124,13 @@ TEST_F(ExponentTest, CancelSelectsNoPower) {
 TEST_F(ExponentTest, TypedIntoTheFieldWithTheKeyboard) {
     SetStack(4, 4, 0, 0, 0);
     AnswerWith([](QDialog* d) {
-        EXPECT_EQ(EditText(d, ExponentField), "2");
+        EXPECT_EQ(EditText(d, DialogControl::ExponentField), "2");
         TypeKey(d, Qt::Key_Backspace);
         TypeKey(d, Qt::Key_Minus);
         TypeKey(d, Qt::Key_3);
         TypeKey(d, Qt::Key_Return);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     EXPECT_EQ(stack.X, Scaled(4, -3));
 }
 
@@ -140,7 +141,7 @@ TEST_F(ExponentTest, TypingReplacesTheTwo) {
         TypeKey(d, Qt::Key_5);
         TypeKey(d, Qt::Key_Return);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     EXPECT_EQ(Display(), "1.0000E+05");
     EXPECT_EQ(stack.X, Scaled(1, 5));
 }
@@ -149,14 +150,14 @@ TEST_F(ExponentTest, TypingReplacesTheTwo) {
 TEST_F(ExponentTest, ARefusalGivesTheKeyboardBackToTheField) {
     SetStack(4, 4, 0, 0, 0);
     AnswerWith([](QDialog* d) {
-        SetEditText(d, ExponentField, "0");
+        SetEditText(d, DialogControl::ExponentField, "0");
         TypeKey(d, Qt::Key_Return);
         EXPECT_TRUE(QTest::qWaitForWindowActive(d));
         TypeKey(d, Qt::Key_Backspace);
         TypeKey(d, Qt::Key_5);
         TypeKey(d, Qt::Key_Return);
     });
-    Press({EexKey});
+    Press({KeyCode::Eex});
     ExpectBox("Input Error", OutOfRange, QMessageBox::Warning, "X times 10 to the ...");
     EXPECT_EQ(stack.X, Scaled(4, 5));
 }

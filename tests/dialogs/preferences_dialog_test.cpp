@@ -2,19 +2,12 @@
 
 #include <vector>
 
+#include "engine/keys.h"
+#include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
 
-constexpr int PrefKey = 80;
-constexpr int DegreesButton = 351;
-constexpr int RadiansButton = 352;
-constexpr int HmsButton = 353;
-constexpr int FixedButton = 354;
-constexpr int ScientificButton = 355;
-constexpr int DigitsField = 357;
-constexpr int ModeIndicator = 350;
-constexpr int FormatIndicator = 398;
 const std::string FillInAll = "Please fill in all fields. (Cancel to exit)";
 
 using PreferencesTest = DialogTest;
@@ -23,7 +16,7 @@ using PreferencesTest = DialogTest;
 std::function<void(QDialog*)> Choose(std::vector<int> clicks, const char* digits) {
     return [clicks, digits](QDialog* d) {
         for (int id : clicks) ClickControl(d, id);
-        if (digits != nullptr) SetEditText(d, DigitsField, digits);
+        if (digits != nullptr) SetEditText(d, DialogControl::DigitsField, digits);
     };
 }
 
@@ -61,56 +54,57 @@ TEST_P(AcceptedPreferences, SetTheModesAndIndicators) {
         Choose(c.clicks, c.digits)(d);
         ClickControl(d, IDOK);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     EXPECT_EQ(Mode, c.mode);
     EXPECT_EQ(DisplayMode, c.format);
     EXPECT_EQ(FIX, c.fix);
     EXPECT_STREQ(ModeString, c.modeText);
     EXPECT_STREQ(DispString, c.formatText);
-    EXPECT_EQ(Indicator(ModeIndicator), c.modeText);
-    EXPECT_EQ(Indicator(FormatIndicator), c.formatText);
+    EXPECT_EQ(Indicator(Indicator::AngleMode), c.modeText);
+    EXPECT_EQ(Indicator(Indicator::DisplayFormat), c.formatText);
     EXPECT_EQ(Display(), c.display);
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, AcceptedPreferences,
-                         ::testing::Values(AcceptedCase{"RadiansScientificDigitsAsOpened",
-                                                        {RadiansButton, ScientificButton},
-                                                        nullptr,
-                                                        RAD,
-                                                        SCIENTIFIC,
-                                                        4,
-                                                        "Radians",
-                                                        "Sci",
-                                                        "1.2346E+03"},
-                                           AcceptedCase{"HmsShowsHDotMS",
-                                                        {HmsButton, FixedButton},
-                                                        nullptr,
-                                                        HMS,
-                                                        ISFIXED,
-                                                        4,
-                                                        "H.MS",
-                                                        "Fixed",
-                                                        "1234.5678"},
-                                           AcceptedCase{"OnlyTheFirstDigitCounts",
-                                                        {DegreesButton, FixedButton},
-                                                        "12",
-                                                        DEG,
-                                                        ISFIXED,
-                                                        1,
-                                                        "Degrees",
-                                                        "Fixed",
-                                                        "1234.6"},
-                                           AcceptedCase{"LastChoiceInAGroupWins",
-                                                        {DegreesButton, ScientificButton,
-                                                         RadiansButton, FixedButton},
-                                                        "9",
-                                                        RAD,
-                                                        ISFIXED,
-                                                        9,
-                                                        "Radians",
-                                                        "Fixed",
-                                                        "1234.567800000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Choices, AcceptedPreferences,
+    ::testing::Values(AcceptedCase{"RadiansScientificDigitsAsOpened",
+                                   {DialogControl::Radians, DialogControl::Scientific},
+                                   nullptr,
+                                   RAD,
+                                   SCIENTIFIC,
+                                   4,
+                                   "Radians",
+                                   "Sci",
+                                   "1.2346E+03"},
+                      AcceptedCase{"HmsShowsHDotMS",
+                                   {DialogControl::Hms, DialogControl::Fixed},
+                                   nullptr,
+                                   HMS,
+                                   ISFIXED,
+                                   4,
+                                   "H.MS",
+                                   "Fixed",
+                                   "1234.5678"},
+                      AcceptedCase{"OnlyTheFirstDigitCounts",
+                                   {DialogControl::Degrees, DialogControl::Fixed},
+                                   "12",
+                                   DEG,
+                                   ISFIXED,
+                                   1,
+                                   "Degrees",
+                                   "Fixed",
+                                   "1234.6"},
+                      AcceptedCase{"LastChoiceInAGroupWins",
+                                   {DialogControl::Degrees, DialogControl::Scientific,
+                                    DialogControl::Radians, DialogControl::Fixed},
+                                   "9",
+                                   RAD,
+                                   ISFIXED,
+                                   9,
+                                   "Radians",
+                                   "Fixed",
+                                   "1234.567800000"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -132,34 +126,35 @@ TEST_P(RefusedPreferences, KeepTheDialogOpenAndChangeNothing) {
         stayedOpen = d->isVisible();
         ClickControl(d, IDCANCEL);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     EXPECT_TRUE(stayedOpen);
     ExpectBox("Can't Leave Yet", FillInAll, QMessageBox::Critical, "Preferences");
     ExpectUnchanged();
-    EXPECT_EQ(Indicator(ModeIndicator), "Degrees");
-    EXPECT_EQ(Indicator(FormatIndicator), "Fixed");
+    EXPECT_EQ(Indicator(Indicator::AngleMode), "Degrees");
+    EXPECT_EQ(Indicator(Indicator::DisplayFormat), "Fixed");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, RefusedPreferences,
-    ::testing::Values(RefusedCase{"NothingChosen", {}, nullptr},
-                      RefusedCase{"NoAngleType", {ScientificButton}, nullptr},
-                      RefusedCase{"NoDisplayType", {RadiansButton}, nullptr},
-                      RefusedCase{"ZeroDigits", {RadiansButton, ScientificButton}, "0"},
-                      RefusedCase{"EmptyDigits", {RadiansButton, ScientificButton}, ""},
-                      RefusedCase{"LeadingBlank", {RadiansButton, ScientificButton}, " 5"},
-                      RefusedCase{"Sign", {RadiansButton, ScientificButton}, "-3"},
-                      RefusedCase{"Letter", {RadiansButton, ScientificButton}, "x"}),
+    ::testing::Values(
+        RefusedCase{"NothingChosen", {}, nullptr},
+        RefusedCase{"NoAngleType", {DialogControl::Scientific}, nullptr},
+        RefusedCase{"NoDisplayType", {DialogControl::Radians}, nullptr},
+        RefusedCase{"ZeroDigits", {DialogControl::Radians, DialogControl::Scientific}, "0"},
+        RefusedCase{"EmptyDigits", {DialogControl::Radians, DialogControl::Scientific}, ""},
+        RefusedCase{"LeadingBlank", {DialogControl::Radians, DialogControl::Scientific}, " 5"},
+        RefusedCase{"Sign", {DialogControl::Radians, DialogControl::Scientific}, "-3"},
+        RefusedCase{"Letter", {DialogControl::Radians, DialogControl::Scientific}, "x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, ARefusalKeepsTheChoicesMade) {
     AnswerWith([](QDialog* d) {
-        Choose({RadiansButton, ScientificButton}, "0")(d);
+        Choose({DialogControl::Radians, DialogControl::Scientific}, "0")(d);
         ClickControl(d, IDOK);
-        SetEditText(d, DigitsField, "5");
+        SetEditText(d, DialogControl::DigitsField, "5");
         ClickControl(d, IDOK);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     ExpectBox("Can't Leave Yet", FillInAll, QMessageBox::Critical, "Preferences");
     EXPECT_EQ(Mode, RAD);
     EXPECT_EQ(DisplayMode, SCIENTIFIC);
@@ -169,53 +164,55 @@ TEST_F(PreferencesTest, ARefusalKeepsTheChoicesMade) {
 TEST_F(PreferencesTest, EachGroupClearsOnlyItsOwnButtons) {
     std::vector<std::vector<int>> seen;
     AnswerWith([&](QDialog* d) {
-        for (int id : {FixedButton, DegreesButton, ScientificButton, HmsButton}) {
+        for (int id : {DialogControl::Fixed, DialogControl::Degrees, DialogControl::Scientific,
+                       DialogControl::Hms}) {
             ClickControl(d, id);
             std::vector<int> checked;
-            for (int b = DegreesButton; b <= ScientificButton; ++b) {
+            for (int b = DialogControl::Degrees; b <= DialogControl::Scientific; ++b) {
                 if (IsChecked(d, b)) checked.push_back(b);
             }
             seen.push_back(checked);
         }
         ClickControl(d, IDCANCEL);
     });
-    Press({PrefKey});
-    const std::vector<std::vector<int>> expected = {{FixedButton},
-                                                    {DegreesButton, FixedButton},
-                                                    {DegreesButton, ScientificButton},
-                                                    {HmsButton, ScientificButton}};
+    Press({KeyCode::Preferences});
+    const std::vector<std::vector<int>> expected = {
+        {DialogControl::Fixed},
+        {DialogControl::Degrees, DialogControl::Fixed},
+        {DialogControl::Degrees, DialogControl::Scientific},
+        {DialogControl::Hms, DialogControl::Scientific}};
     EXPECT_EQ(seen, expected);
 }
 
 TEST_F(PreferencesTest, CancelChangesNothing) {
     Type("2\r");
     AnswerWith([](QDialog* d) {
-        Choose({RadiansButton, ScientificButton}, "7")(d);
+        Choose({DialogControl::Radians, DialogControl::Scientific}, "7")(d);
         ClickControl(d, IDCANCEL);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     ExpectUnchanged();
-    EXPECT_EQ(Indicator(ModeIndicator), "Degrees");
-    EXPECT_EQ(Indicator(FormatIndicator), "Fixed");
+    EXPECT_EQ(Indicator(Indicator::AngleMode), "Degrees");
+    EXPECT_EQ(Indicator(Indicator::DisplayFormat), "Fixed");
     EXPECT_EQ(Display(), "2.0000");
 }
 
 TEST_F(PreferencesTest, EveryOpeningStartsAfresh) {
     AnswerWith([](QDialog* d) {
-        Choose({RadiansButton, ScientificButton}, "7")(d);
+        Choose({DialogControl::Radians, DialogControl::Scientific}, "7")(d);
         ClickControl(d, IDOK);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     std::vector<int> checked;
     std::string digits;
     AnswerWith([&](QDialog* d) {
-        for (int id = DegreesButton; id <= ScientificButton; ++id) {
+        for (int id = DialogControl::Degrees; id <= DialogControl::Scientific; ++id) {
             if (IsChecked(d, id)) checked.push_back(id);
         }
-        digits = EditText(d, DigitsField);
+        digits = EditText(d, DialogControl::DigitsField);
         ClickControl(d, IDCANCEL);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     EXPECT_TRUE(checked.empty());
     EXPECT_EQ(digits, "4");
     EXPECT_EQ(FIX, 7);
@@ -227,10 +224,10 @@ TEST_F(PreferencesTest, ANumberBeingTypedIsKept) {
     SetStack(-3, -3, 0, 0, 0);
     Type("12");
     AnswerWith([](QDialog* d) {
-        Choose({RadiansButton, ScientificButton}, nullptr)(d);
+        Choose({DialogControl::Radians, DialogControl::Scientific}, nullptr)(d);
         ClickControl(d, IDOK);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     EXPECT_EQ(Display(), "12");
     Type("3\r");
     EXPECT_EQ(stack.X, 123);
@@ -243,10 +240,10 @@ TEST_F(PreferencesTest, ANumberBeingTypedIsKept) {
 TEST_F(PreferencesTest, TypingReplacesTheFour) {
     AnswerWith([](QDialog* d) {
         TypeKey(d, Qt::Key_7);
-        Choose({DegreesButton, FixedButton}, nullptr)(d);
+        Choose({DialogControl::Degrees, DialogControl::Fixed}, nullptr)(d);
         ClickControl(d, IDOK);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     EXPECT_EQ(FIX, 7);
 }
 
@@ -262,12 +259,12 @@ TEST_F(PreferencesTest, ChosenByKeyboard) {
         TypeKey(d, Qt::Key_Space);
         TypeKey(d, Qt::Key_Return);
     });
-    Press({PrefKey});
+    Press({KeyCode::Preferences});
     EXPECT_EQ(Mode, DEG);
     EXPECT_EQ(DisplayMode, SCIENTIFIC);
     EXPECT_EQ(FIX, 7);
-    EXPECT_EQ(Indicator(ModeIndicator), "Degrees");
-    EXPECT_EQ(Indicator(FormatIndicator), "Sci");
+    EXPECT_EQ(Indicator(Indicator::AngleMode), "Degrees");
+    EXPECT_EQ(Indicator(Indicator::DisplayFormat), "Sci");
 }
 
 }  // namespace

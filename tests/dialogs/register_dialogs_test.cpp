@@ -1,13 +1,11 @@
 // Storing X into a register and recalling it, through the Store and Recall dialogs.
 
+#include "engine/keys.h"
+#include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {
 
-constexpr int StoKey = 83;
-constexpr int RclKey = 82;
-constexpr int StoreButton = 250;   // plus the register number
-constexpr int RecallButton = 270;  // plus the register number
 const std::string PickARegister = "Please pick a register to store into, or choose Cancel to exit.";
 
 using RegisterTest = DialogTest;
@@ -22,15 +20,15 @@ bool AllRegistersZero() {
 TEST_F(RegisterTest, StoreEntersTheNumberAndRecallPushesItBack) {
     SetStack(1, 1, 2, 3, 4);
     Type("5");
-    AnswerClicks({StoreButton + 7, IDOK});
-    Press({StoKey});
+    AnswerClicks({DialogControl::StoreRegister00 + 7, IDOK});
+    Press({KeyCode::Store});
     EXPECT_EQ(Reg[7], 5);
     ExpectStack(5, 5, 1, 2, 3);  // lifted as by ENTER
     EXPECT_EQ(Display(), "5.0000");
 
     Type("9\r");
-    AnswerClicks({RecallButton + 7, IDOK});
-    Press({RclKey});
+    AnswerClicks({DialogControl::RecallRegister00 + 7, IDOK});
+    Press({KeyCode::Recall});
     ExpectStack(5, 5, 9, 5, 1);
     EXPECT_EQ(Display(), "5.0000");
     EXPECT_EQ(calc->LastKey, ON);
@@ -40,8 +38,8 @@ TEST_F(RegisterTest, StoreOfAComputedResultDoesNotLift) {
     SetStack(0, 0, 7, 8, 9);
     Type("2\r3+");
     const Tstack before = stack;
-    AnswerClicks({StoreButton, IDOK});
-    Press({StoKey});
+    AnswerClicks({DialogControl::StoreRegister00, IDOK});
+    Press({KeyCode::Store});
     EXPECT_EQ(Reg[0], 5);
     ExpectStack(before.X, before.Y, before.Z, before.T, before.S);
 }
@@ -49,8 +47,8 @@ TEST_F(RegisterTest, StoreOfAComputedResultDoesNotLift) {
 TEST_F(RegisterTest, CancelledStoreStillEntersTheNumber) {
     SetStack(1, 1, 2, 3, 4);
     Type("6");
-    AnswerClicks({StoreButton + 3, IDCANCEL});
-    Press({StoKey});
+    AnswerClicks({DialogControl::StoreRegister00 + 3, IDCANCEL});
+    Press({KeyCode::Store});
     EXPECT_TRUE(AllRegistersZero());
     ExpectStack(6, 6, 1, 2, 3);
     EXPECT_EQ(Display(), "6.0000");
@@ -91,41 +89,44 @@ TEST_P(EitherRegisterDialog, RefusesOkWithoutAChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EitherRegisterDialog,
-                         ::testing::Values(RegisterDialogCase{"Store", StoKey, StoreButton},
-                                           RegisterDialogCase{"Recall", RclKey, RecallButton}));
+                         ::testing::Values(RegisterDialogCase{"Store", KeyCode::Store,
+                                                              DialogControl::StoreRegister00},
+                                           RegisterDialogCase{"Recall", KeyCode::Recall,
+                                                              DialogControl::RecallRegister00}));
 
 TEST_F(RegisterTest, TheLastRegisterClickedIsTheOneUsed) {
     Type("5");
     bool firstCleared = false;
     AnswerWith([&](QDialog* d) {
-        ClickControl(d, StoreButton + 3);
-        ClickControl(d, StoreButton + 12);
-        firstCleared = !IsChecked(d, StoreButton + 3) && IsChecked(d, StoreButton + 12);
+        ClickControl(d, DialogControl::StoreRegister00 + 3);
+        ClickControl(d, DialogControl::StoreRegister00 + 12);
+        firstCleared = !IsChecked(d, DialogControl::StoreRegister00 + 3) &&
+                       IsChecked(d, DialogControl::StoreRegister00 + 12);
         ClickControl(d, IDOK);
     });
-    Press({StoKey});
+    Press({KeyCode::Store});
     EXPECT_TRUE(firstCleared);
     EXPECT_EQ(Reg[3], 0);
     EXPECT_EQ(Reg[12], 5);
 
     Reg[3] = 3;
-    AnswerClicks({RecallButton + 3, RecallButton + 12, IDOK});
-    Press({RclKey});
+    AnswerClicks({DialogControl::RecallRegister00 + 3, DialogControl::RecallRegister00 + 12, IDOK});
+    Press({KeyCode::Recall});
     EXPECT_EQ(stack.X, 5);
 }
 
 TEST_F(RegisterTest, RecallWhileTypingDropsTheDigitsOnOkOnly) {
     Reg[4] = 8.5;
     Type("12");
-    AnswerClicks({RecallButton + 4, IDCANCEL});
-    Press({RclKey});
+    AnswerClicks({DialogControl::RecallRegister00 + 4, IDCANCEL});
+    Press({KeyCode::Recall});
     EXPECT_EQ(Display(), "12");
     Type("3\r");
     EXPECT_EQ(stack.X, 123) << "typing went on after Cancel";
 
     Type("45");
-    AnswerClicks({RecallButton + 4, IDOK});
-    Press({RclKey});
+    AnswerClicks({DialogControl::RecallRegister00 + 4, IDOK});
+    Press({KeyCode::Recall});
     EXPECT_EQ(Display(), "8.5000");
     EXPECT_EQ(stack.X, 8.5);
     EXPECT_EQ(stack.Z, 123) << "the typed 45 never reached the stack";
@@ -135,8 +136,8 @@ TEST_F(RegisterTest, RecallWhileTypingDropsTheDigitsOnOkOnly) {
 
 TEST_F(RegisterTest, RecallOfANeverStoredRegisterPushesZero) {
     SetStack(4, 4, 3, 2, 1);
-    AnswerClicks({RecallButton + 19, IDOK});
-    Press({RclKey});
+    AnswerClicks({DialogControl::RecallRegister00 + 19, IDOK});
+    Press({KeyCode::Recall});
     ExpectStack(0, 0, 4, 3, 2);
     EXPECT_EQ(Display(), "0.0000");
 }
@@ -146,10 +147,10 @@ TEST_F(RegisterTest, RegistersKeepDoublePrecisionOnly) {
     const long double third = stack.X;
     const double nearest = static_cast<double>(third);
     ASSERT_NE(third, static_cast<long double>(nearest)) << "needs a value finer than a double";
-    AnswerClicks({StoreButton + 5, IDOK});
-    Press({StoKey});
-    AnswerClicks({RecallButton + 5, IDOK});
-    Press({RclKey});
+    AnswerClicks({DialogControl::StoreRegister00 + 5, IDOK});
+    Press({KeyCode::Store});
+    AnswerClicks({DialogControl::RecallRegister00 + 5, IDOK});
+    Press({KeyCode::Recall});
     EXPECT_EQ(Reg[5], nearest);
     EXPECT_EQ(stack.X, static_cast<long double>(nearest));
 }
@@ -164,7 +165,7 @@ TEST_F(RegisterTest, StoreByKeyboard) {
         TypeKey(d, Qt::Key_Right);
         TypeKey(d, Qt::Key_Return);
     });
-    Press({StoKey});
+    Press({KeyCode::Store});
     EXPECT_EQ(Reg[0], 0);
     EXPECT_EQ(Reg[5], 5);
 }

@@ -80,14 +80,14 @@ TEST_F(EntryTest, ChangeSignPushesTheOldY) {
 
 TEST_F(EntryTest, ShiftIsAOneShotPrefix) {
     Press({154});
-    EXPECT_EQ(Indicator(360), "SHIFT");
+    EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT");
     Press({154});
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
     EXPECT_EQ(calc->shf, 0);
 
     Press({154, '5'});
     EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
     EXPECT_EQ(Display(), "5");
 
     Press({154, 95});
@@ -99,8 +99,8 @@ TEST_F(EntryTest, ShiftExchangeArmsHyp) {
     Press({154, 158});
     EXPECT_EQ(calc->hyp, 1);
     EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(397), "HYP");
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Hyperbolic), "HYP");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
     EXPECT_EQ(stack.X, 1);
     EXPECT_EQ(stack.Z, 2);
 }

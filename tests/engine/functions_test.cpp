@@ -164,7 +164,7 @@ TEST_P(KeyMessage, IsShownWithItsCaptionAndIcon) {
     ExpectNoMessage();
     EXPECT_EQ(Display(), c.display);
     EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,10 +210,10 @@ TEST_F(FunctionsTest, RangeMessageKeepsTheTypedNumberOpen) {
 
 TEST_F(FunctionsTest, HypMessageEndsHyp) {
     Keys("HYP");
-    EXPECT_EQ(Indicator(397), "HYP");
+    EXPECT_EQ(Indicator(Indicator::Hyperbolic), "HYP");
     Keys("SHIFT cos");
     ExpectMessage("Trig Error", "Inverse not supported for hyperbolic functions.");
-    EXPECT_EQ(Indicator(397), " ");
+    EXPECT_EQ(Indicator(Indicator::Hyperbolic), " ");
     EXPECT_EQ(calc->hyp, 0) << "the flag agrees with its label";
 }
 
@@ -221,11 +221,11 @@ TEST_F(FunctionsTest, HypLastsUntilATrigonometricKey) {
     Mode = RAD;
     Keys("HYP 2 ENTER 3 * 2 SHIFT log 1 1/x 5 x! 4 sqrt");
     EXPECT_EQ(calc->hyp, 1);
-    EXPECT_EQ(Indicator(397), "HYP");
+    EXPECT_EQ(Indicator(Indicator::Hyperbolic), "HYP");
     Keys("1 sin");
     EXPECT_EQ(static_cast<double>(stack.X), std::sinh(1.0));
     EXPECT_EQ(calc->hyp, 0);
-    EXPECT_EQ(Indicator(397), " ");
+    EXPECT_EQ(Indicator(Indicator::Hyperbolic), " ");
     Keys("1 sin");
     EXPECT_EQ(static_cast<double>(stack.X), std::sin(1.0));
 }
@@ -289,7 +289,7 @@ TEST_F(FunctionsTest, SquareFromTheMouseUpdatesTheDisplayAndShift) {
     EXPECT_EQ(Display(), "9.0000");
     EXPECT_EQ(stack.Y, 9);
     EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
 }
 
 // Values a user can reach by typing a large negative number, or by paste: each ends.

@@ -229,7 +229,7 @@ TEST_P(MacroShift, SurvivesLineEndsOnly) {
     Remember(Write("shift.abk", GetParam().macro));
     calc->RunFile();
     EXPECT_EQ(calc->shf, GetParam().shf);
-    EXPECT_EQ(Indicator(360), GetParam().shf != 0 ? "SHIFT" : " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), GetParam().shf != 0 ? "SHIFT" : " ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefix, MacroShift,

@@ -97,7 +97,7 @@ TEST_F(KeypadTest, KeysWithoutAnOperationOnlyCancelShift) {
         if (!(k.modifiers & Qt::ShiftModifier)) Press({154});
         KeyClick(Client(), k.key, k.modifiers, k.text);
         EXPECT_EQ(calc->shf, 0);
-        EXPECT_EQ(Indicator(360), " ");
+        EXPECT_EQ(Indicator(Indicator::Shift), " ");
         EXPECT_EQ(Display(), "12");
         EXPECT_EQ(calc->LastKey, OFF);
         EXPECT_EQ(stack.X, 1);

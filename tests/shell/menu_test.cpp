@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "engine/keys.h"
+#include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -24,8 +25,15 @@ TEST_F(MenuTest, EveryEnabledItemSendsItsCommand) {
         for (QAction* item : title->menu()->actions()) item->trigger();
     }
     EXPECT_EQ(titles, QStringList({"&Data", "&Statistics", "&Module", "&Help"}));
-    EXPECT_EQ(window.commands, Ints({501, 502, 504, 517, 518, 505, 506, 507, 508, 521, 515, 516,
-                                     519, 520, 514, 530, 901, 905, 65}))
+    EXPECT_EQ(
+        window.commands,
+        Ints({MenuCommand::CopyToClipboard, MenuCommand::PasteFromClipboard,
+              MenuCommand::Observations, MenuCommand::MeanX, MenuCommand::MeanY, MenuCommand::SumX,
+              MenuCommand::SumX2, MenuCommand::SumY, MenuCommand::SumY2, MenuCommand::SumXY,
+              MenuCommand::SampleDeviationX, MenuCommand::PopulationDeviationX,
+              MenuCommand::SampleDeviationY, MenuCommand::PopulationDeviationY,
+              MenuCommand::MacroInUse, MenuCommand::StackWindow, MenuCommand::HelpIndex,
+              MenuCommand::UsingHelp, KeyCode::About}))
         << "Surveying and Civil Engineering are greyed";
 }
 

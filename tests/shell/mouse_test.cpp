@@ -193,7 +193,7 @@ TEST_F(MouseTest, MouseEnterLeavesShiftPending) {
     Press(QPoint(30, 327));
     Release(QPoint(30, 327));
     EXPECT_EQ(calc->shf, 1);
-    EXPECT_EQ(Indicator(360), "SHIFT");
+    EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT");
 }
 
 // Runs once the square root key squares under SHIFT.
@@ -205,7 +205,7 @@ TEST_F(MouseTest, MouseSquareRootUnderShiftSquaresAndClearsShift) {
     EXPECT_EQ(stack.X, 9);
     EXPECT_EQ(Display(), "9.0000");
     EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
 }
 
 }  // namespace

@@ -107,11 +107,12 @@ TEST_F(PaintTest, OnlyTheFirstPaintOpensTheAboutBox) {
     modals->Answer([](QDialog* about) { ClickControl(about, IDOK); });
     Press({154});
     Paint();
-    EXPECT_EQ(Indicator(360), " ") << "key 65 ran, and its closing steps cleared SHIFT";
+    EXPECT_EQ(Indicator(Indicator::Shift), " ")
+        << "key 65 ran, and its closing steps cleared SHIFT";
     EXPECT_EQ(tripped, 1);
     Press({154});
     Paint();
-    EXPECT_EQ(Indicator(360), "SHIFT") << "no key was passed by a later paint";
+    EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT") << "no key was passed by a later paint";
 }
 
 struct FlashCase {

@@ -15,15 +15,11 @@
 
 #include "display/display_text.h"
 #include "display/full_text.h"
+#include "engine/keys.h"
+#include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
-
-constexpr int StoreButton = 250;  // the Store dialog's register 00; 01 to 19 follow
-constexpr int StoKey = 83;
-constexpr int SigmaPlusKey = 209;
-constexpr int RunKey = 92;
-constexpr int PasteCommand = 502;
 
 struct Row {
     std::string name, shown, full;
@@ -141,10 +137,10 @@ class StackWindowTest : public KeypadTest {
 
     void StoreInto(int reg) {
         modals->Answer([reg](QDialog* d) {
-            ClickControl(d, StoreButton + reg);
+            ClickControl(d, DialogControl::StoreRegister00 + reg);
             ClickControl(d, IDOK);
         });
-        Press({StoKey});
+        Press({KeyCode::Store});
     }
 
     void RunMacro(const std::string& content) {
@@ -152,7 +148,7 @@ class StackWindowTest : public KeypadTest {
         std::ofstream(path, std::ios::binary) << content;
         FileName = path;
         calc->Loaded = 1;
-        Press({RunKey});
+        Press({KeyCode::Run});
     }
 
     // Opening it activates it; the window system answers from the event loop.
@@ -176,7 +172,7 @@ TEST_F(StackWindowTest, RowsShowTheStackRegistersAndSumsAfterEachKey) {
     ExpectRowsShowTheCalculator();
     StoreInto(3);
     ExpectRowsShowTheCalculator();
-    Press({SigmaPlusKey});
+    Press({KeyCode::SigmaPlus});
     ExpectRowsShowTheCalculator();
 
     EXPECT_EQ(Shown("X"), "5.0000");
@@ -211,7 +207,7 @@ TEST_F(StackWindowTest, MacroRunEndsWithTheRowsUpToDate) {
     Open();
     // The Store dialog opens inside the run.
     modals->Answer([](QDialog* d) {
-        ClickControl(d, StoreButton + 19);
+        ClickControl(d, DialogControl::StoreRegister00 + 19);
         ClickControl(d, IDOK);
     });
     RunMacro("2\n3+\n\\+\n7\\S\n");
@@ -252,7 +248,7 @@ TEST_F(StackWindowTest, CopiedRowPastesBackAsTheSameX) {
         SelectRow(c.row);
         QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.text) << c.row;
-        keypad->Window()->Command(PasteCommand);
+        keypad->Window()->Command(MenuCommand::PasteFromClipboard);
         EXPECT_EQ(stack.X, c.value) << c.row;
     }
     ExpectNoMessage();
@@ -303,7 +299,7 @@ TEST_F(StackWindowTest, KeyboardComesBackAfterADialogOrAMessage) {
     ExpectStackWindowActive();
     Type("7");
     modals->Answer([](QDialog* d) {
-        ClickControl(d, StoreButton + 5);
+        ClickControl(d, DialogControl::StoreRegister00 + 5);
         ClickControl(d, IDOK);
     });
     KeyClick(Table(), Qt::Key_S, {}, "s");
@@ -320,7 +316,7 @@ TEST_F(StackWindowTest, KeyboardComesBackAfterADialogOrAMessage) {
 TEST_F(StackWindowTest, OpeningAndClosingChangeNothing) {
     Reg[7] = 3.25;
     Type("2\r3+");
-    Press({SigmaPlusKey});
+    Press({KeyCode::SigmaPlus});
     Type("12");
     Press({154});  // SHIFT stays armed
     const Snapshot before = Take();

@@ -248,7 +248,7 @@ TEST_F(StatisticsTest, ShiftedKeyAddsThePairAndShiftGoesOff) {
     EXPECT_EQ(calc->sumcount, 1);
     EXPECT_EQ(calc->sumx, 4);
     EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(360), " ");
+    EXPECT_EQ(Indicator(Indicator::Shift), " ");
 }
 
 struct DataSet {

@@ -36,10 +36,14 @@ void CalculatorTest::Type(const std::string& keys) {
 }
 
 std::string CalculatorTest::Display() {
-    return Indicator(ID_DISPLAY);
+    return Text(ID_DISPLAY);
 }
 
-std::string CalculatorTest::Indicator(int id) {
+std::string CalculatorTest::Indicator(::Indicator which) {
+    return Text(IndicatorControl(which));
+}
+
+std::string CalculatorTest::Text(int id) {
     char text[256];
     GetDlgItemText(keypad->HWindow, id, text, sizeof text);
     return text;

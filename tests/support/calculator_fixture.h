@@ -24,9 +24,9 @@ class CalculatorTest : public ::testing::Test {
     // Passes every character of the text as its key code ("3\r4-" is 3 ENTER 4 -).
     void Type(const std::string& keys);
 
-    std::string Display();          // the number display's text
-    std::string Indicator(int id);  // the text of a label of the keypad
-    std::string Text(int id) { return Indicator(id); }
+    std::string Display();                     // the number display's text
+    std::string Indicator(::Indicator which);  // the text of that indicator
+    std::string Text(int id);                  // the text of a label of the keypad
 
     // Checks that exactly this message box was shown next (and closes it), in order.
     void ExpectMessage(const std::string& caption, const std::string& text);

@@ -55,13 +55,8 @@ std::string CoreTest::Display() {
     return panel->display;
 }
 
-std::string CoreTest::Indicator(int id) {
-    const auto shown = panel->indicators.find(static_cast<::Indicator>(id));
-    if (shown == panel->indicators.end()) {
-        ADD_FAILURE() << "no indicator " << id;
-        return {};
-    }
-    return shown->second;
+std::string CoreTest::Indicator(::Indicator which) {
+    return panel->indicators.at(which);
 }
 
 void CoreTest::ExpectMessage(const std::string& caption, const std::string& text) {

@@ -29,8 +29,8 @@ class CoreTest : public ::testing::Test {
     // Passes every character of the text as its key code ("3\r4-" is 3 ENTER 4 -).
     void Type(const std::string& keys);
 
-    std::string Display();          // the number display's text
-    std::string Indicator(int id);  // the text of the indicator with that control id
+    std::string Display();                     // the number display's text
+    std::string Indicator(::Indicator which);  // the text of that indicator
 
     // Checks that exactly this message was shown next (and takes it), in order.
     void ExpectMessage(const std::string& caption, const std::string& text);

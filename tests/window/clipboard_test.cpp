@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "resources/window_ids.h"
 #include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 class SystemClipboardTest : public CalculatorTest {
   protected:
-    void Copy() { keypad->Window()->Command(501); }
-    void Paste() { keypad->Window()->Command(502); }
+    void Copy() { keypad->Window()->Command(MenuCommand::CopyToClipboard); }
+    void Paste() { keypad->Window()->Command(MenuCommand::PasteFromClipboard); }
     static QClipboard* Board() { return QGuiApplication::clipboard(); }
     static std::string OnBoard() { return Board()->text().toStdString(); }
     static void PutOnBoard(const std::string& text) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "resources/window_ids.h"
+#include "shell/platform/file_dialog.h"
 #include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
@@ -47,7 +49,7 @@ void ClickItem(QDialog* dialog, int id, const std::string& text, bool twice) {
 }
 
 std::string FieldText(QDialog* dialog) {
-    return qobject_cast<QLineEdit*>(ControlOf(dialog, 4095))->text().toStdString();
+    return qobject_cast<QLineEdit*>(ControlOf(dialog, FileNameField))->text().toStdString();
 }
 
 std::string Canonical(const std::string& path) {
@@ -84,7 +86,7 @@ class LoadDialogTest : public CalculatorTest {
     // Answers the next Load dialog by typing a name and choosing OK.
     void AnswerLoad(const std::string& typed) {
         AnswerLoad([typed](QDialog* d) {
-            SetEditText(d, 4095, typed);
+            SetEditText(d, FileNameField, typed);
             ClickControl(d, IDOK);
         });
     }
@@ -98,21 +100,21 @@ TEST_F(LoadDialogTest, TheMacroButtonsAndMacroInUseReachTheCalculator) {
     QWidget* top = keypad->Window()->top;
     ClickControl(top, 92);
     ExpectMessage("Run Error", "No Macro has been loaded.");
-    Command(514);
+    Command(MenuCommand::MacroInUse);
     EXPECT_EQ(Display(), "No file loaded.");
 
     const std::string path = Write("sum.abk", "2\n3+");
     AnswerLoad(path);
     ClickControl(top, 93);
     EXPECT_EQ(calc->Loaded, 1);
-    Command(514);
+    Command(MenuCommand::MacroInUse);
     EXPECT_EQ(Display(), path);
     ClickControl(top, 92);
     EXPECT_EQ(stack.X, 5);
 
     modals->Answer([](QDialog* d) { ClickControl(d, IDCANCEL); });
     ClickControl(top, 93);
-    Command(514);
+    Command(MenuCommand::MacroInUse);
     EXPECT_EQ(Display(), "*.abk") << "Cancel keeps no file";
 }
 
@@ -145,9 +147,9 @@ TEST_F(LoadDialogTest, TypedNamesAreTakenInTheDialogsDirectory) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         AnswerLoad([this, &c](QDialog* d) {
-            SetEditText(d, 4095, Dir());
+            SetEditText(d, FileNameField, Dir());
             ClickControl(d, IDOK);  // moves there
-            SetEditText(d, 4095, c.typed);
+            SetEditText(d, FileNameField, c.typed);
             ClickControl(d, IDOK);
         });
         Press({93});
@@ -168,7 +170,7 @@ TEST_F(LoadDialogTest, DialogListsMacrosAndMovesThroughDirectories) {
     AnswerLoad([&](QDialog* d) {
         EXPECT_EQ(d->windowTitle().toStdString(), "Load file containing Macro:");
         EXPECT_EQ(FieldText(d), "*.abk");
-        SetEditText(d, 4095, Dir());
+        SetEditText(d, FileNameField, Dir());
         ClickControl(d, IDOK);
         ASSERT_TRUE(d->isVisible()) << "OK on a directory enters it";
         EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"B.ABK", "a.abk"}));
@@ -186,12 +188,12 @@ TEST_F(LoadDialogTest, DialogListsMacrosAndMovesThroughDirectories) {
         ClickControl(d, IDOK);
         EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"B.ABK", "a.abk"}));
 
-        SetEditText(d, 4095, "*.txt");
+        SetEditText(d, FileNameField, "*.txt");
         ClickControl(d, IDOK);
         ASSERT_TRUE(d->isVisible()) << "a pattern refilters";
         EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"notes.txt"}));
 
-        SetEditText(d, 4095, "sub/*.abk");
+        SetEditText(d, FileNameField, "sub/*.abk");
         ClickControl(d, IDOK);
         EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}));
         ClickItem(d, 4093, "c.abk", true);
@@ -222,7 +224,7 @@ TEST_F(LoadDialogTest, ALongPathRunsExactlyTheFileChosen) {
     AnswerLoad(chosen);
     Press({93});
     EXPECT_EQ(FileName, chosen);
-    Command(514);
+    Command(MenuCommand::MacroInUse);
     EXPECT_EQ(StringToShow, chosen);
     Press({92});
     EXPECT_EQ(stack.X, 5);

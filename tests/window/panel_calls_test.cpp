@@ -14,21 +14,15 @@
 #include <string>
 
 #include "engine/keys.h"
+#include "resources/window_ids.h"
 #include "shell/bitmap_keys.h"
+#include "shell/platform/file_dialog.h"
 #include "shell/platform/gdi_objects.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {
-
-constexpr int ExponentField = 280;
-constexpr int StoreButton = 250;   // plus the register number
-constexpr int RecallButton = 270;  // plus the register number
-constexpr int RadiansButton = 352;
-constexpr int ScientificButton = 355;
-constexpr int DigitsField = 357;
-constexpr int FileNameField = 4095;
 
 const char* const PictureNames[] = {"sqrup",  "sqrdn",  "entup",  "entdn",  "rolldnup", "rolldndn",
                                     "sigpup", "sigpdn", "sigmup", "sigmdn", "upline",   "dnline"};
@@ -148,32 +142,32 @@ const PanelCall PanelCalls[] = {
     {"ShowIndicator AngleMode",
      [](Keypad& k) {
          k.panel.ShowIndicator(Indicator::AngleMode, "Radians");
-         return k.Label(350);
+         return k.Label(IndicatorControl(Indicator::AngleMode));
      },
      "Radians"},
     {"ShowIndicator Shift",
      [](Keypad& k) {
          k.panel.ShowIndicator(Indicator::Shift, "SHIFT");
-         return k.Label(360);
+         return k.Label(IndicatorControl(Indicator::Shift));
      },
      "SHIFT"},
     {"ShowIndicator Hyperbolic",
      [](Keypad& k) {
          k.panel.ShowIndicator(Indicator::Hyperbolic, "HYP");
-         return k.Label(397);
+         return k.Label(IndicatorControl(Indicator::Hyperbolic));
      },
      "HYP"},
     {"ShowIndicator DisplayFormat",
      [](Keypad& k) {
          k.panel.ShowIndicator(Indicator::DisplayFormat, "Sci");
-         return k.Label(398);
+         return k.Label(IndicatorControl(Indicator::DisplayFormat));
      },
      "Sci"},
     {"ShowIndicator blank",
      [](Keypad& k) {
          k.panel.ShowIndicator(Indicator::Shift, "SHIFT");
          k.panel.ShowIndicator(Indicator::Shift, " ");
-         return k.Label(360);
+         return k.Label(IndicatorControl(Indicator::Shift));
      },
      " "},
     {"FlashPictureKey SquareRoot", [](Keypad& k) { return k.Flash(KeyCode::SquareRoot); },
@@ -214,7 +208,7 @@ const PanelCall PanelCalls[] = {
     {"AskExponent OK",
      [](Keypad& k) {
          k.Answer([](QDialog* d) {
-             SetEditText(d, ExponentField, "-7");
+             SetEditText(d, DialogControl::ExponentField, "-7");
              Click(d, {IDOK});
          });
          int16_t power = 0;
@@ -231,7 +225,7 @@ const PanelCall PanelCalls[] = {
      "X times 10 to the ... -> Cancel"},
     {"AskRegister Store OK",
      [](Keypad& k) {
-         k.Answer([](QDialog* d) { Click(d, {StoreButton + 7, IDOK}); });
+         k.Answer([](QDialog* d) { Click(d, {DialogControl::StoreRegister00 + 7, IDOK}); });
          int reg = -1;
          const bool ok = k.panel.AskRegister(RegisterUse::Store, reg);
          return k.Outcome(ok) + " " + std::to_string(reg);
@@ -239,7 +233,7 @@ const PanelCall PanelCalls[] = {
      "Store -> OK 7"},
     {"AskRegister Recall OK",
      [](Keypad& k) {
-         k.Answer([](QDialog* d) { Click(d, {RecallButton + 19, IDOK}); });
+         k.Answer([](QDialog* d) { Click(d, {DialogControl::RecallRegister00 + 19, IDOK}); });
          int reg = -1;
          const bool ok = k.panel.AskRegister(RegisterUse::Recall, reg);
          return k.Outcome(ok) + " " + std::to_string(reg);
@@ -247,7 +241,7 @@ const PanelCall PanelCalls[] = {
      "Recall -> OK 19"},
     {"AskRegister Recall Cancel",
      [](Keypad& k) {
-         k.Answer([](QDialog* d) { Click(d, {RecallButton + 3, IDCANCEL}); });
+         k.Answer([](QDialog* d) { Click(d, {DialogControl::RecallRegister00 + 3, IDCANCEL}); });
          int reg = -1;
          return k.Outcome(k.panel.AskRegister(RegisterUse::Recall, reg));
      },
@@ -255,8 +249,8 @@ const PanelCall PanelCalls[] = {
     {"AskPreferences OK",
      [](Keypad& k) {
          k.Answer([](QDialog* d) {
-             Click(d, {RadiansButton, ScientificButton});
-             SetEditText(d, DigitsField, "6");
+             Click(d, {DialogControl::Radians, DialogControl::Scientific});
+             SetEditText(d, DialogControl::DigitsField, "6");
              Click(d, {IDOK});
          });
          Preferences choice;
@@ -268,7 +262,7 @@ const PanelCall PanelCalls[] = {
      "Preferences -> OK 1 1 6 Radians Sci"},
     {"AskPreferences Cancel",
      [](Keypad& k) {
-         k.Answer([](QDialog* d) { Click(d, {RadiansButton, IDCANCEL}); });
+         k.Answer([](QDialog* d) { Click(d, {DialogControl::Radians, IDCANCEL}); });
          Preferences choice;
          return k.Outcome(k.panel.AskPreferences(choice));
      },
