@@ -29,6 +29,7 @@
 #include <string>
 
 #include "engine/abacord.h"
+#include "engine/keys.h"
 #include "shell/abacord_window.h"
 #include "shell/platform/window_objects.h"
 
@@ -138,7 +139,7 @@ int main(int argc, char** argv) {
     FileName = path;
     calc.Loaded = 1;
     const auto start = std::chrono::steady_clock::now();
-    calc.Process(92);  // the Run key
+    calc.Process(KeyCode::Run);  // the Run key
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long framesDuringRun = displayPaints.paints;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/abacord.h"
+#include "engine/keys.h"
 #include "shell/abacord_window.h"
 #include "shell/platform/services.h"
 
@@ -76,7 +77,7 @@ std::string ScientificKeys() {
 
 void StartAfresh(TAbacord& calc) {
     stack = Tstack{};
-    calc.Process(246);  // Clx closes any open entry
+    calc.Process(KeyCode::Clx);  // Clx closes any open entry
 }
 
 void RunKeys(benchmark::State& state, const std::string& keys, TAbacord& calc = Calculator()) {

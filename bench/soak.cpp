@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/abacord.h"
+#include "engine/keys.h"
 #include "shell/abacord_window.h"
 #include "shell/platform/services.h"
 
@@ -135,7 +136,7 @@ int main(int argc, char** argv) {
         FileName = path;
         calc.Loaded = 1;
         const auto chunkStart = std::chrono::steady_clock::now();
-        calc.Process(92);  // the Run key
+        calc.Process(KeyCode::Run);  // the Run key
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - chunkStart).count();
         const bool terminated = std::memchr(calc.Number, '\0', sizeof calc.Number) != nullptr;

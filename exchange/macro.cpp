@@ -24,27 +24,10 @@ constexpr char MacroPattern[] = "*.abk";
 // Lines are taken in pieces of at most this many characters, each run as a line of its own.
 constexpr int PieceLength = 79;
 
-// The keys a backslash and one character stand for.
-struct Escape {
-    char character;
-    unsigned char key;
-};
-
-constexpr Escape Escapes[] = {
-    {'!', KeyCode::Factorial}, {'+', KeyCode::SigmaPlus},  {'-', KeyCode::SigmaMinus},
-    {'C', KeyCode::Clx},       {'H', KeyCode::ChangeSign}, {'R', KeyCode::Recall},
-    {'S', KeyCode::Store},     {'X', KeyCode::Reciprocal}, {'c', KeyCode::Cos},
-    {'d', KeyCode::ToRadians}, {'e', KeyCode::Eex},        {'f', KeyCode::Shift},
-    {'g', KeyCode::Clear},     {'h', KeyCode::ToHours},    {'l', KeyCode::Ln},
-    {'o', KeyCode::Log},       {'p', KeyCode::Percent},    {'q', KeyCode::SquareRoot},
-    {'r', KeyCode::RollDown},  {'s', KeyCode::Sin},        {'t', KeyCode::Tan},
-    {'x', KeyCode::Exchange},
-};
-
 bool EscapedKey(char character, unsigned char& key) {
-    for (const Escape& escape : Escapes) {
-        if (escape.character == character) {
-            key = escape.key;
+    for (const KeyRow& row : KeyTable) {
+        if (row.escape != 0 && row.escape == character) {
+            key = row.code;
             return true;
         }
     }

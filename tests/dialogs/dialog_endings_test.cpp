@@ -4,6 +4,7 @@
 #include <QTest>
 #include <tuple>
 
+#include "engine/keys.h"
 #include "resources/window_ids.h"
 #include "shell/platform/window_objects.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -40,20 +41,22 @@ void End(QDialog* d, Ending e) {
 }
 
 const DialogCase Dialogs[] = {
-    {"Store", 83,
+    {"Store", KeyCode::Store,
      [] {
          stack = Tstack{5, 5, 0, 0, 0};
      },
-     [](QDialog* d) { ClickControl(d, 250); }, [] { return Reg[0] == 5; }},
-    {"Recall", 82, [] { Reg[0] = 42; }, [](QDialog* d) { ClickControl(d, 270); },
+     [](QDialog* d) { ClickControl(d, DialogControl::StoreRegister00); },
+     [] { return Reg[0] == 5; }},
+    {"Recall", KeyCode::Recall, [] { Reg[0] = 42; },
+     [](QDialog* d) { ClickControl(d, DialogControl::RecallRegister00); },
      [] { return stack.X == 42; }},
-    {"Preferences", 80, [] {},
+    {"Preferences", KeyCode::Preferences, [] {},
      [](QDialog* d) {
-         ClickControl(d, 352);
-         ClickControl(d, 355);
+         ClickControl(d, DialogControl::Radians);
+         ClickControl(d, DialogControl::Scientific);
      },
      [] { return Mode == RAD; }},
-    {"Exponent", 69,
+    {"Exponent", KeyCode::Eex,
      [] {
          stack = Tstack{5, 5, 0, 0, 0};
      },
@@ -75,7 +78,7 @@ TEST_P(DialogEnding, OnlyEnterAppliesTheChoice) {
     });
     Press({dialog.key});
     EXPECT_EQ(dialog.applied(), ending == Ending::EnterKey);
-    if (dialog.key == 69 && ending != Ending::EnterKey) {
+    if (dialog.key == KeyCode::Eex && ending != Ending::EnterKey) {
         ExpectBox("EEX", "Power not selected.", QMessageBox::Information, "Abacord");
     }
 }
@@ -96,7 +99,7 @@ TEST_F(DialogTest, TheKeypadIsActiveAgainAfterADialog) {
     QWidget* top = TopWidgetOf(keypad->HWindow);
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     AnswerWith([](QDialog* d) { TypeKey(d, Qt::Key_Escape); });
-    Press({83});
+    Press({KeyCode::Store});
     EXPECT_TRUE(QTest::qWaitForWindowActive(top));
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "display/display_text.h"
+#include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(FormatterTest, DisplayTextOfAnyValueLeavesTheCalculatorAlone) {
 
 TEST_F(FormatterTest, OutOfRangeValuesEndInError) {
     stack.X = 5e150;
-    calc->Process(95);
+    calc->Process(KeyCode::Underscore);
     EXPECT_EQ(Display(), "Error");
 }
 

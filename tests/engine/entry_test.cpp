@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(EntryTest, DivisionByZeroKeepsTheStackBelow) {
 
 TEST_F(EntryTest, BackspaceOnOneCharacterLeavesZero) {
     Type("5");
-    Press({8});
+    Press({KeyCode::Backspace});
     EXPECT_EQ(Display(), "0");
     Type("7\r");
     EXPECT_EQ(stack.X, 7);
@@ -63,10 +64,10 @@ TEST_F(EntryTest, RangeLimitIsInclusive) {
     EXPECT_EQ(stack.X, 0);
 
     SetStack(static_cast<long double>(1e100), 0, 0, 0, 0);
-    Press({95});
+    Press({KeyCode::Underscore});
     EXPECT_EQ(stack.X, static_cast<long double>(1e100));
     SetStack(-static_cast<long double>(1e100), 0, 0, 0, 0);
-    Press({95});
+    Press({KeyCode::Underscore});
     EXPECT_EQ(stack.X, -static_cast<long double>(1e100));
 }
 
@@ -79,24 +80,24 @@ TEST_F(EntryTest, ChangeSignPushesTheOldY) {
 }
 
 TEST_F(EntryTest, ShiftIsAOneShotPrefix) {
-    Press({154});
+    Press({KeyCode::Shift});
     EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT");
-    Press({154});
+    Press({KeyCode::Shift});
     EXPECT_EQ(Indicator(Indicator::Shift), " ");
     EXPECT_EQ(calc->shf, 0);
 
-    Press({154, '5'});
+    Press({KeyCode::Shift, '5'});
     EXPECT_EQ(calc->shf, 0);
     EXPECT_EQ(Indicator(Indicator::Shift), " ");
     EXPECT_EQ(Display(), "5");
 
-    Press({154, 95});
+    Press({KeyCode::Shift, KeyCode::Underscore});
     EXPECT_EQ(calc->shf, 0);
 }
 
 TEST_F(EntryTest, ShiftExchangeArmsHyp) {
     SetStack(1, 1, 2, 0, 0);
-    Press({154, 158});
+    Press({KeyCode::Shift, KeyCode::Exchange});
     EXPECT_EQ(calc->hyp, 1);
     EXPECT_EQ(calc->shf, 0);
     EXPECT_EQ(Indicator(Indicator::Hyperbolic), "HYP");

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -22,7 +23,7 @@ class ClearKey : public CoreTest, public ::testing::WithParamInterface<ClearCase
 
 TEST_P(ClearKey, KeepsTheEntryMeaningful) {
     Type(GetParam().before);
-    Press({245});
+    Press({KeyCode::Clear});
     Type(GetParam().after);
     EXPECT_EQ(Display(), GetParam().display);
     EXPECT_EQ(stack.X, GetParam().x);
@@ -43,7 +44,7 @@ class ClxKey : public CoreTest, public ::testing::WithParamInterface<ClearCase> 
 
 TEST_P(ClxKey, DropsTheEntry) {
     Type(GetParam().before);
-    Press({246});
+    Press({KeyCode::Clx});
     Type(GetParam().after);
     EXPECT_EQ(Display(), GetParam().display);
     EXPECT_EQ(stack.X, GetParam().x);

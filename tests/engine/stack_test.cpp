@@ -1,5 +1,6 @@
 // The operand stack, ENTER, roll down, x<>y, Clx, Clear and the error state.
 
+#include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -28,10 +29,10 @@ TEST_F(StackTest, UpAndDownMoveTheLevels) {
 
 TEST_F(StackTest, RollRotatesAllFiveLevels) {
     SetStack(1, 2, 3, 4, 5);
-    Press({40});
+    Press({KeyCode::RollDown});
     ExpectStack(2, 3, 4, 5, 1);
     EXPECT_EQ(Display(), "2.0000");
-    for (int i = 0; i < 4; ++i) Press({40});
+    for (int i = 0; i < 4; ++i) Press({KeyCode::RollDown});
     ExpectStack(1, 2, 3, 4, 5);
 }
 
@@ -43,9 +44,9 @@ TEST_F(StackTest, RollTakesATypedNumberWithoutLift) {
 
 TEST_F(StackTest, EnterDuplicatesX) {
     SetStack(6, 6, 1, 0, 0);
-    Press({13});
+    Press({KeyCode::Enter});
     ExpectStack(6, 6, 6, 1, 0);
-    Press({13});
+    Press({KeyCode::Enter});
     ExpectStack(6, 6, 6, 6, 1);
 }
 
@@ -58,7 +59,7 @@ TEST_F(StackTest, EnteredNumberIsAddedToTheOldX) {
 
 TEST_F(StackTest, ExchangeSwapsXAndZ) {
     SetStack(1, 1, 2, 0, 0);
-    Press({158});
+    Press({KeyCode::Exchange});
     EXPECT_EQ(stack.X, 2);
     EXPECT_EQ(stack.Y, 2);
     EXPECT_EQ(stack.Z, 1);
@@ -71,7 +72,7 @@ TEST_F(StackTest, ClearResetsOnlyTheStatistics) {
     calc->sumx = 4;
     calc->sumcount = 2;
     calc->meanx = 2;
-    Press({245});
+    Press({KeyCode::Clear});
     ExpectStack(1, 2, 3, 4, 5);
     EXPECT_EQ(Reg[3], 7);
     EXPECT_EQ(calc->sumx, 0);
@@ -82,7 +83,7 @@ TEST_F(StackTest, ClearResetsOnlyTheStatistics) {
 
 TEST_F(StackTest, ClxZeroesXOnly) {
     SetStack(9, 9, 4, 0, 0);
-    Press({246});
+    Press({KeyCode::Clx});
     EXPECT_EQ(stack.X, 0);
     EXPECT_EQ(stack.Y, 9);
     Press({'+'});
@@ -92,7 +93,7 @@ TEST_F(StackTest, ClxZeroesXOnly) {
 TEST_F(StackTest, BackspaceAfterErrorEditsOnlyTheText) {
     Type("6\r0/");
     EXPECT_EQ(Display(), "Error");
-    Press({8});
+    Press({KeyCode::Backspace});
     EXPECT_EQ(Display(), "Erro");
     EXPECT_EQ(stack.X, 0);
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -88,7 +89,7 @@ class MacroTest : public CoreTest {
     // Runs a macro file holding the content, through the Run key.
     void RunMacro(const std::string& content) {
         Remember(Write("macro.abk", content));
-        Press({92});
+        Press({KeyCode::Run});
     }
 
     CalculatorState Now() const {
@@ -180,29 +181,38 @@ TEST_P(MacroKeys, ActAsThoseKeysPressed) {
             calc->Process(static_cast<unsigned char>(key));
         }
     }
-    calc->Process(95);  // the closing steps the Run key ends with
+    calc->Process(KeyCode::Underscore);  // the closing steps the Run key ends with
     EXPECT_EQ(byMacro, Now());
     EXPECT_EQ(macroMessages, TakeMessages()) << "the same keys show the same messages";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Escapes, MacroKeys,
-    ::testing::Values(EscapeCase{"\\!", {151, Ent, Ent}}, EscapeCase{"\\+", {209, Ent, Ent}},
-                      EscapeCase{"\\-", {210, Ent, Ent}}, EscapeCase{"\\C", {246, Ent, Ent}},
-                      EscapeCase{"\\H", {39, Ent, Ent}}, EscapeCase{"\\X", {37, Ent, Ent}},
-                      EscapeCase{"\\c", {35, Ent, Ent}}, EscapeCase{"\\d", {215, Ent, Ent}},
-                      EscapeCase{"\\f", {154, Ent, Ent}}, EscapeCase{"\\g", {245, Ent, Ent}},
-                      EscapeCase{"\\h", {203, Ent, Ent}}, EscapeCase{"\\l", {33, Ent, Ent}},
-                      EscapeCase{"\\o", {36, Ent, Ent}}, EscapeCase{"\\p", {150, Ent, Ent}},
-                      EscapeCase{"\\q", {207, Ent, Ent}}, EscapeCase{"\\r", {40, Ent, Ent}},
-                      EscapeCase{"\\s", {208, Ent, Ent}}, EscapeCase{"\\t", {34, Ent, Ent}},
-                      EscapeCase{"\\x", {158, Ent, Ent}}, EscapeCase{"!", {33, Ent, Ent}},
-                      EscapeCase{"\"", {34, Ent, Ent}}, EscapeCase{"#", {35, Ent, Ent}},
-                      EscapeCase{"$", {36, Ent, Ent}}, EscapeCase{"%", {37, Ent, Ent}},
-                      EscapeCase{"'", {39, Ent, Ent}}, EscapeCase{"(", {40, Ent, Ent}},
-                      EscapeCase{"\xd1", {209, Ent, Ent}},
-                      EscapeCase{"\\f\n\\s", {154, Ent, 208, Ent, Ent}},
-                      EscapeCase{"\\f\n\\x", {154, Ent, 158, Ent, Ent}}));
+    ::testing::Values(
+        EscapeCase{"\\!", {KeyCode::Factorial, Ent, Ent}},
+        EscapeCase{"\\+", {KeyCode::SigmaPlus, Ent, Ent}},
+        EscapeCase{"\\-", {KeyCode::SigmaMinus, Ent, Ent}},
+        EscapeCase{"\\C", {KeyCode::Clx, Ent, Ent}},
+        EscapeCase{"\\H", {KeyCode::ChangeSign, Ent, Ent}},
+        EscapeCase{"\\X", {KeyCode::Reciprocal, Ent, Ent}},
+        EscapeCase{"\\c", {KeyCode::Cos, Ent, Ent}},
+        EscapeCase{"\\d", {KeyCode::ToRadians, Ent, Ent}},
+        EscapeCase{"\\f", {KeyCode::Shift, Ent, Ent}},
+        EscapeCase{"\\g", {KeyCode::Clear, Ent, Ent}},
+        EscapeCase{"\\h", {KeyCode::ToHours, Ent, Ent}}, EscapeCase{"\\l", {KeyCode::Ln, Ent, Ent}},
+        EscapeCase{"\\o", {KeyCode::Log, Ent, Ent}},
+        EscapeCase{"\\p", {KeyCode::Percent, Ent, Ent}},
+        EscapeCase{"\\q", {KeyCode::SquareRoot, Ent, Ent}},
+        EscapeCase{"\\r", {KeyCode::RollDown, Ent, Ent}},
+        EscapeCase{"\\s", {KeyCode::Sin, Ent, Ent}}, EscapeCase{"\\t", {KeyCode::Tan, Ent, Ent}},
+        EscapeCase{"\\x", {KeyCode::Exchange, Ent, Ent}}, EscapeCase{"!", {KeyCode::Ln, Ent, Ent}},
+        EscapeCase{"\"", {34, Ent, Ent}}, EscapeCase{"#", {KeyCode::Cos, Ent, Ent}},
+        EscapeCase{"$", {KeyCode::Log, Ent, Ent}}, EscapeCase{"%", {KeyCode::Reciprocal, Ent, Ent}},
+        EscapeCase{"'", {KeyCode::ChangeSign, Ent, Ent}},
+        EscapeCase{"(", {KeyCode::RollDown, Ent, Ent}},
+        EscapeCase{"\xd1", {KeyCode::SigmaPlus, Ent, Ent}},
+        EscapeCase{"\\f\n\\s", {KeyCode::Shift, Ent, KeyCode::Sin, Ent, Ent}},
+        EscapeCase{"\\f\n\\x", {KeyCode::Shift, Ent, KeyCode::Exchange, Ent, Ent}}));
 
 TEST_F(MacroTest, LettersAfterABackslashAreCaseSensitive) {
     RunMacro("0.5\\C");
@@ -309,7 +319,7 @@ TEST_F(MacroTest, FilesThatCannotBeReadAreRefused) {
     for (const std::string& path : {Dir(), gone, pipe, std::string("")}) {
         SCOPED_TRACE(path);
         Remember(path);
-        Press({92});
+        Press({KeyCode::Run});
         ExpectMessage("File Error", "Unable to open file");
         EXPECT_EQ(Display(), "9") << "nothing ran";
         EXPECT_EQ(calc->OpenFile(path.c_str()), 0);
@@ -318,7 +328,7 @@ TEST_F(MacroTest, FilesThatCannotBeReadAreRefused) {
 }
 
 TEST_F(MacroTest, RunBeforeAnyLoadIsRefused) {
-    Press({92});
+    Press({KeyCode::Run});
     ExpectMessage("Run Error", "No Macro has been loaded.");
 }
 
@@ -332,16 +342,16 @@ TEST_F(MacroTest, MacroInUseShowsTheRememberedFile) {
 
     const std::string path = Write("sum.abk", "2\n3+");
     AnswerMacroFile(path);
-    Press({93});
+    Press({KeyCode::Load});
     EXPECT_EQ(calc->Loaded, 1);
     calc->CMMac();
     EXPECT_EQ(Display(), path);
 
     AnswerMacroFile(Cancel);
-    Press({93});
+    Press({KeyCode::Load});
     calc->CMMac();
     EXPECT_EQ(Display(), "*.abk");
-    Press({92});
+    Press({KeyCode::Run});
     ExpectMessage("File Error", "Unable to open file");
     EXPECT_EQ(stack.X, 42) << "nothing ran";
 }
@@ -350,7 +360,7 @@ TEST_F(MacroTest, ANameThatDoesNotOpenIsReportedTwice) {
     Remember(Write("kept.abk", "1"));
     const std::string missing = Dir() + "/missing.abk";
     AnswerMacroFile(missing);
-    Press({93});
+    Press({KeyCode::Load});
     ExpectMessage("File Error", "Unable to open file");
     ExpectMessage("File Error", "Unable to open file");
     EXPECT_EQ(calc->Loaded, 1);
@@ -368,11 +378,11 @@ TEST_F(MacroTest, ALongPathRunsExactlyTheFileChosen) {
     ASSERT_GT(chosen.size(), 300u);
 
     AnswerMacroFile(chosen);
-    Press({93});
+    Press({KeyCode::Load});
     EXPECT_EQ(FileName, chosen);
     calc->CMMac();
     EXPECT_EQ(Display(), chosen) << "shown whole";
-    Press({92});
+    Press({KeyCode::Run});
     EXPECT_EQ(stack.X, 5);
 }
 
@@ -382,7 +392,7 @@ TEST_F(MacroTest, ALoadInsideAMacroLetsTheRunGoOn) {
     RunMacro("1\n]\n2+\n");
     EXPECT_EQ(FileName, other);
     ExpectLevels({3, 3, 3, 3, 1});
-    Press({92});
+    Press({KeyCode::Run});
     EXPECT_EQ(stack.X, 8);
 }
 

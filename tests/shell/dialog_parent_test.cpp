@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "engine/keys.h"
 #include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
@@ -54,11 +55,14 @@ TEST_P(OpensOverTheKeypad, NamingItAsParent) {
     modals->messages.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, OpensOverTheKeypad,
-    ::testing::Values(OpeningCase{"About", 65, false}, OpeningCase{"Preferences", 80, false},
-                      OpeningCase{"Store", 83, false}, OpeningCase{"Recall", 82, false},
-                      OpeningCase{"exponent", 69, false}, OpeningCase{"Load", 93, false},
-                      OpeningCase{"ln of zero, a message box", 33, true}));
+INSTANTIATE_TEST_SUITE_P(Keys, OpensOverTheKeypad,
+                         ::testing::Values(OpeningCase{"About", KeyCode::About, false},
+                                           OpeningCase{"Preferences", KeyCode::Preferences, false},
+                                           OpeningCase{"Store", KeyCode::Store, false},
+                                           OpeningCase{"Recall", KeyCode::Recall, false},
+                                           OpeningCase{"exponent", KeyCode::Eex, false},
+                                           OpeningCase{"Load", KeyCode::Load, false},
+                                           OpeningCase{"ln of zero, a message box", KeyCode::Ln,
+                                                       true}));
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "engine/keys.h"
 #include "shell/platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -15,21 +16,21 @@ using Ints = std::vector<int>;
 
 TEST_F(KeypadTest, AcceleratorFlashesItsButtonThenEnters) {
     KeyClick(Client(), Qt::Key_5, {}, "5");
-    EXPECT_EQ(flashed, Ints{53});
+    EXPECT_EQ(flashed, Ints{KeyCode::Five});
     EXPECT_EQ(Display(), "5");
-    EXPECT_FALSE(Button(53)->isDown());
+    EXPECT_FALSE(Button(KeyCode::Five)->isDown());
 }
 
 TEST_F(KeypadTest, ClickEntersWithoutAFlash) {
-    QTest::mouseClick(Button(53), Qt::LeftButton);
+    QTest::mouseClick(Button(KeyCode::Five), Qt::LeftButton);
     EXPECT_EQ(Display(), "5");
     EXPECT_TRUE(flashed.empty());
 }
 
 TEST_F(KeypadTest, HFlashesHrAndReachesItsCode) {
-    Press({154});
+    Press({KeyCode::Shift});
     KeyClick(Client(), Qt::Key_H, {}, "h");
-    EXPECT_EQ(flashed, Ints{203});
+    EXPECT_EQ(flashed, Ints{KeyCode::ToHours});
     EXPECT_EQ(calc->shf, 0);
 }
 
@@ -44,8 +45,8 @@ TEST_F(KeypadTest, EnterAndTheBitmapKeysFlashNoButton) {
 
 TEST_F(KeypadTest, KeyboardOnlySessionNeverMovesTheFocus) {
     Activate();
-    Button(53)->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), Button(53));
+    Button(KeyCode::Five)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Button(KeyCode::Five));
     auto key = [](Qt::Key k, Qt::KeyboardModifiers m, const char* text) {
         KeyClick(QApplication::focusWidget(), k, m, text);
     };
@@ -59,10 +60,10 @@ TEST_F(KeypadTest, KeyboardOnlySessionNeverMovesTheFocus) {
     key(Qt::Key_Enter, Qt::KeypadModifier, "\r");
     key(Qt::Key_Plus, Qt::KeypadModifier, "+");
     EXPECT_EQ(Display(), "2.0000");
-    EXPECT_EQ(QApplication::focusWidget(), Button(53)) << "no key above moved the focus";
+    EXPECT_EQ(QApplication::focusWidget(), Button(KeyCode::Five)) << "no key above moved the focus";
 
     key(Qt::Key_Tab, {}, "\t");
-    EXPECT_EQ(QApplication::focusWidget(), Button(54)) << "Tab still moves it";
+    EXPECT_EQ(QApplication::focusWidget(), Button(KeyCode::Six)) << "Tab still moves it";
 }
 
 struct QuietKey {
@@ -94,7 +95,7 @@ TEST_F(KeypadTest, KeysWithoutAnOperationOnlyCancelShift) {
     for (const QuietKey& k : keys) {
         SCOPED_TRACE(k.name);
         // The Shift key that types a capital arms SHIFT by itself.
-        if (!(k.modifiers & Qt::ShiftModifier)) Press({154});
+        if (!(k.modifiers & Qt::ShiftModifier)) Press({KeyCode::Shift});
         KeyClick(Client(), k.key, k.modifiers, k.text);
         EXPECT_EQ(calc->shf, 0);
         EXPECT_EQ(Indicator(Indicator::Shift), " ");
@@ -104,7 +105,8 @@ TEST_F(KeypadTest, KeysWithoutAnOperationOnlyCancelShift) {
         EXPECT_EQ(stack.Z, 2);
         EXPECT_EQ(stack.S, 4);
     }
-    EXPECT_EQ(flashed, Ints({154, 154})) << "only the Shift button, from the two Shift keys";
+    EXPECT_EQ(flashed, Ints({KeyCode::Shift, KeyCode::Shift}))
+        << "only the Shift button, from the two Shift keys";
 }
 
 TEST_F(KeypadTest, ControlKeysReachTheirButtons) {
@@ -113,11 +115,11 @@ TEST_F(KeypadTest, ControlKeysReachTheirButtons) {
         {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, "\x18"},
         {"Ctrl+L", Qt::Key_L, Qt::ControlModifier, "\x0c"},
     };
-    const int codes[] = {150, 151, 246};
+    const int codes[] = {KeyCode::Percent, KeyCode::Factorial, KeyCode::Clx};
     for (size_t i = 0; i < std::size(keys); ++i) {
         SCOPED_TRACE(keys[i].name);
         flashed.clear();
-        Press({154});
+        Press({KeyCode::Shift});
         KeyClick(Client(), keys[i].key, keys[i].modifiers, keys[i].text);
         EXPECT_EQ(flashed, Ints{codes[i]});
         EXPECT_EQ(calc->shf, 0);
@@ -136,7 +138,7 @@ TEST_F(KeypadTest, AcceleratorsWaitWhileTheAboutBoxIsOpen) {
         shown = Display();
         ClickControl(about, 1);
     });
-    Press({65});
+    Press({KeyCode::About});
     EXPECT_EQ(shown, "7");
     EXPECT_EQ(Display(), "7");
     EXPECT_EQ(calc->LastKey, OFF);
@@ -164,7 +166,7 @@ TEST_F(KeypadTest, AKeyOpensTheAboutBoxAndEnterClosesIt) {
 }
 
 TEST_F(KeypadTest, HandPointerAfterACommandUntilThePointerMoves) {
-    QTest::mouseClick(Button(53), Qt::LeftButton);
+    QTest::mouseClick(Button(KeyCode::Five), Qt::LeftButton);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
     KeyClick(Client(), Qt::Key_5, {}, "5");

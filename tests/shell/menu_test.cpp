@@ -80,7 +80,7 @@ TEST_F(KeypadTest, AboutItemOpensTheAboutBoxWithoutAFlash) {
 }
 
 TEST_F(KeypadTest, StatisticsItemsBypassTheDispatcher) {
-    Press({154});
+    Press({KeyCode::Shift});
     MenuAction(Top(), "Number of Observations")->trigger();
     MenuAction(Top(), "sum ( x )")->trigger();
     EXPECT_EQ(calc->shf, 1) << "the dispatcher's closing steps would have cancelled SHIFT";
@@ -104,7 +104,7 @@ TEST_F(KeypadTest, AltSOpensTheStatisticsMenu) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->title(), "&Statistics");
     popup->close();
-    EXPECT_EQ(Button(83)->text(), "&Sto") << "the button keeps its underlined S";
+    EXPECT_EQ(Button(KeyCode::Store)->text(), "&Sto") << "the button keeps its underlined S";
 }
 
 }  // namespace

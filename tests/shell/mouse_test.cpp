@@ -3,6 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "engine/keys.h"
 #include "tests/shell/picture_fixture.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(MouseTest, PressedAndReleasedPicturesReachTheScreen) {
 }
 
 TEST_F(MouseTest, MouseEnterLeavesShiftPending) {
-    Press({154});
+    Press({KeyCode::Shift});
     Press(QPoint(30, 327));
     Release(QPoint(30, 327));
     EXPECT_EQ(calc->shf, 1);
@@ -199,7 +200,7 @@ TEST_F(MouseTest, MouseEnterLeavesShiftPending) {
 // Runs once the square root key squares under SHIFT.
 TEST_F(MouseTest, MouseSquareRootUnderShiftSquaresAndClearsShift) {
     Type("3\r");
-    Press({154});
+    Press({KeyCode::Shift});
     Press(QPoint(30, 174));
     Release(QPoint(30, 174));
     EXPECT_EQ(stack.X, 9);

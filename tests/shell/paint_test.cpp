@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "engine/keys.h"
 #include "shell/platform/services.h"
 #include "tests/shell/picture_fixture.h"
 
@@ -105,12 +106,12 @@ TEST_F(PaintTest, TheShownWindowIsPaintedFromTheEventLoop) {
 TEST_F(PaintTest, OnlyTheFirstPaintOpensTheAboutBox) {
     tripped = 0;
     modals->Answer([](QDialog* about) { ClickControl(about, IDOK); });
-    Press({154});
+    Press({KeyCode::Shift});
     Paint();
     EXPECT_EQ(Indicator(Indicator::Shift), " ")
         << "key 65 ran, and its closing steps cleared SHIFT";
     EXPECT_EQ(tripped, 1);
-    Press({154});
+    Press({KeyCode::Shift});
     Paint();
     EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT") << "no key was passed by a later paint";
 }
@@ -133,17 +134,22 @@ TEST_P(KeyCodeFlash, DrawsPressedThenReleased) {
 
 INSTANTIATE_TEST_SUITE_P(
     PictureKeys, KeyCodeFlash,
-    ::testing::Values(
-        FlashCase{13, {"entdn 12,276 36x102 of 36x102", "entup 12,276 36x102 of 36x102"}},
-        FlashCase{40, {"rolldndn 222,246 36x24 of 36x24", "rolldnup 222,246 36x24 of 36x24"}},
-        FlashCase{207, {"sqrdn 12,162 36x24 of 36x24", "sqrup 12,162 36x24 of 36x24"}},
-        FlashCase{209, {"sigpdn 210,312 48x30 of 48x30", "sigpup 210,312 48x30 of 48x30"}},
-        FlashCase{210, {"sigmdn 210,348 48x30 of 48x30", "sigmup 210,348 48x30 of 48x30"}},
-        FlashCase{43, {}}));
+    ::testing::Values(FlashCase{KeyCode::Enter,
+                                {"entdn 12,276 36x102 of 36x102", "entup 12,276 36x102 of 36x102"}},
+                      FlashCase{
+                          KeyCode::RollDown,
+                          {"rolldndn 222,246 36x24 of 36x24", "rolldnup 222,246 36x24 of 36x24"}},
+                      FlashCase{KeyCode::SquareRoot,
+                                {"sqrdn 12,162 36x24 of 36x24", "sqrup 12,162 36x24 of 36x24"}},
+                      FlashCase{KeyCode::SigmaPlus,
+                                {"sigpdn 210,312 48x30 of 48x30", "sigpup 210,312 48x30 of 48x30"}},
+                      FlashCase{KeyCode::SigmaMinus,
+                                {"sigmdn 210,348 48x30 of 48x30", "sigmup 210,348 48x30 of 48x30"}},
+                      FlashCase{KeyCode::Add, {}}));
 
 TEST_F(PaintTest, FlashComesBeforeTheOperation) {
     Type("5");
-    Press({13});
+    Press({KeyCode::Enter});
     ASSERT_EQ(lastKeyWhenDrawn.size(), 2u);
     EXPECT_EQ(lastKeyWhenDrawn[0], OFF) << "the entry is still being typed while the key shows";
     EXPECT_EQ(lastKeyWhenDrawn[1], OFF);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "engine/keys.h"
 #include "shell/platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -111,9 +112,10 @@ TEST_P(TypedAlone, ShowsItsPressedLookOnTheScreenAndEndsReleased) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TypedAlone,
-    ::testing::Values(AloneCase{"digit 5", Digit('5'), 53, {}},
-                      AloneCase{"numeric-pad plus", NumericPad(Qt::Key_Plus, "+"), 43, {}},
-                      AloneCase{"H", {Qt::Key_H, {}, "h"}, 203, {}},
+    ::testing::Values(AloneCase{"digit 5", Digit('5'), KeyCode::Five, {}},
+                      AloneCase{
+                          "numeric-pad plus", NumericPad(Qt::Key_Plus, "+"), KeyCode::Add, {}},
+                      AloneCase{"H", {Qt::Key_H, {}, "h"}, KeyCode::ToHours, {}},
                       AloneCase{"Enter", Enter, 0, QRect(12, 276, 36, 102)},
                       AloneCase{"Down", {Qt::Key_Down, {}, ""}, 0, QRect(222, 246, 36, 24)},
                       AloneCase{"Insert", {Qt::Key_Insert, {}, ""}, 0, QRect(12, 162, 36, 24)},
@@ -183,7 +185,7 @@ TEST_P(TypedFast, KeysWaitingForTheHoldDoWhatTheSameMacroDoes) {
     ASSERT_TRUE(other.Create());
     FileName = WriteMacro(c.macro);
     other.calc.Loaded = 1;
-    other.calc.Process(92);
+    other.calc.Process(KeyCode::Run);
     char shown[32];
     GetDlgItemText(other.HWindow, ID_DISPLAY, shown, sizeof shown);
     EXPECT_EQ(typed, Now(shown));
@@ -223,8 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PressedLookTest, AClickDuringAHoldWaitsForTheHeldKey) {
     Type("3\r");
     SetPressedLookWatcher([this](bool) {
-        QTimer::singleShot(0, Button(45),
-                           [this] { QTest::mouseClick(Button(45), Qt::LeftButton); });
+        QTimer::singleShot(0, Button(KeyCode::Subtract), [this] {
+            QTest::mouseClick(Button(KeyCode::Subtract), Qt::LeftButton);
+        });
     });
     SetPressedLookHold(30);
     KeyClick(Client(), Qt::Key_4, {}, "4");
@@ -242,7 +245,7 @@ TEST_F(PressedLookTest, TypedPictureKeyIsHeldButAMacrosIsNot) {
     EXPECT_EQ(stack.X, 4);
     FileName = WriteMacro("9\\q\n");
     calc->Loaded = 1;
-    Press({92});
+    Press({KeyCode::Run});
     EXPECT_EQ(holds, std::vector<bool>({true, false})) << "the Insert key, then the macro's";
     EXPECT_EQ(stack.X, 3);
 }
@@ -272,7 +275,7 @@ TEST_F(PressedLookTest, ALongMacroShowsItsNumbersAndTakesNoKeyUntilItEnds) {
     // A key that reaches the keypad during the run, not before it.
     QCoreApplication::postEvent(Client(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
     paints.recording = true;
-    QTest::mouseClick(Button(92), Qt::LeftButton);
+    QTest::mouseClick(Button(KeyCode::Run), Qt::LeftButton);
     paints.recording = false;
     display->removeEventFilter(&paints);
 
@@ -297,7 +300,7 @@ TEST_F(PressedLookTest, ADialogOfAMacroSeesTheDisplayAsItsKeysLeftIt) {
     });
     FileName = WriteMacro("25S\n");
     calc->Loaded = 1;
-    Press({92});
+    Press({KeyCode::Run});
     EXPECT_EQ(shownWithTheDialog, "25");
 }
 

@@ -194,7 +194,7 @@ TEST_F(StackWindowTest, ValuesFollowTheDisplayFormatAndXShowsTheTyping) {
     EXPECT_EQ(Rows()[4].full, "0.6666666666666666667") << "the tooltip holds the extended value";
     FIX = 2;
     DisplayMode = SCIENTIFIC;
-    Press({95});  // a key with no operation: only the closing steps
+    Press({KeyCode::Underscore});  // a key with no operation: only the closing steps
     EXPECT_EQ(Shown("X"), "6.70E-01") << "rounded to two places first, as on the display";
     Type("12.5");
     EXPECT_EQ(Shown("X"), "12.5");
@@ -218,7 +218,7 @@ TEST_F(StackWindowTest, MacroRunEndsWithTheRowsUpToDate) {
     ExpectRowsShowTheCalculator();
 
     // Keys that come faster than a frame are shown together when the run ends.
-    Press({95});
+    Press({KeyCode::Underscore});
     RunMacro("7\n8*\n");
     EXPECT_EQ(Shown("X"), "56.0000");
     ExpectRowsShowTheCalculator();
@@ -244,7 +244,7 @@ TEST_F(StackWindowTest, CopiedRowPastesBackAsTheSameX) {
     };
     for (const Case& c : cases) {
         SetStack(5, 5, 0, static_cast<long double>(-2.5e-7), 0);
-        Press({95});
+        Press({KeyCode::Underscore});
         SelectRow(c.row);
         QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.text) << c.row;
@@ -279,7 +279,8 @@ TEST_F(StackWindowTest, KeysTypedInItActAsOnTheKeypad) {
     KeyClick(table, Qt::Key_Down, {}, "");  // roll down, not the next row
     KeyClick(table, Qt::Key_T, {}, "t");    // no key of the keypad, nor a row's name
     ExpectStack(5, 0, 0, 0, 4);
-    EXPECT_EQ(flashed, std::vector<int>({50, 51, 43, 52}));
+    EXPECT_EQ(flashed,
+              std::vector<int>({KeyCode::Two, KeyCode::Three, KeyCode::Add, KeyCode::Four}));
     EXPECT_EQ(Display(), "5.0000");
     EXPECT_TRUE(Table()->selectedItems().isEmpty());
     EXPECT_EQ(QApplication::activeWindow(), StackWindow()) << "typing goes on in the window";
@@ -318,7 +319,7 @@ TEST_F(StackWindowTest, OpeningAndClosingChangeNothing) {
     Type("2\r3+");
     Press({KeyCode::SigmaPlus});
     Type("12");
-    Press({154});  // SHIFT stays armed
+    Press({KeyCode::Shift});  // SHIFT stays armed
     const Snapshot before = Take();
 
     Open();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_P(GuardedQuery, RefusesTooFewObservations) {
     const GuardCase& c = GetParam();
     for (int count : {-2, -1, 0, 1, 2}) {
         SCOPED_TRACE(count);
-        Press({245});
+        Press({KeyCode::Clear});
         for (int i = 0; i < count; ++i) AddPair(3, 5);
         for (int i = 0; i > count; --i) RemovePair(3, 5);
         calc->*c.result = 42;
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatisticsTest, PairIsXAndZAfterTwoEnters) {
     Type("5\r3\r");
-    Press({209});
+    Press({KeyCode::SigmaPlus});
     EXPECT_EQ(calc->sumx, 3);
     EXPECT_EQ(calc->sumy, 5);
     EXPECT_EQ(calc->sumxy, 15);
@@ -181,7 +182,7 @@ TEST_F(StatisticsTest, PairIsXAndZAfterTwoEnters) {
 TEST_F(StatisticsTest, EntryBeingKeyedIsTakenWithoutLift) {
     SetStack(9, 9, 8, 0, 0);
     Type("5\r3");
-    Press({209});
+    Press({KeyCode::SigmaPlus});
     EXPECT_EQ(calc->sumx, 3);
     EXPECT_EQ(calc->sumy, 9) << "y is the level below the 5 entered";
     EXPECT_EQ(stack.X, 3);
@@ -195,7 +196,7 @@ TEST_F(StatisticsTest, ANegativeValueShownWhileTypingIsEnteredWithItsSign) {
     Type("7");
     calc->CMMeanx();
     EXPECT_EQ(Display(), "-3.0000");
-    Press({13});
+    Press({KeyCode::Enter});
     EXPECT_EQ(stack.X, -3) << "the entry is worth what it shows";
 }
 
@@ -214,12 +215,12 @@ TEST_F(StatisticsTest, DigitsAfterAQueryOverAnEntryStartAfresh) {
 
 TEST_F(StatisticsTest, ShowsTheCountWhileXKeepsX) {
     Type("5\r3\r");
-    Press({209});
+    Press({KeyCode::SigmaPlus});
     EXPECT_EQ(Display(), "1.0000");
     EXPECT_EQ(calc->LastKey, ON);
     EXPECT_EQ(calc->IsOperator, 0);
     EXPECT_EQ(stack.X, 3);
-    Press({13});
+    Press({KeyCode::Enter});
     EXPECT_EQ(stack.X, 3);
     EXPECT_EQ(stack.Y, 3);
     EXPECT_EQ(Display(), "3.0000");
@@ -230,9 +231,9 @@ TEST_F(StatisticsTest, RemovingTheSamePairRestoresTheSums) {
     AddPair(2.7L, -0.7L);
     const Sums before = SumsNow();
     SetStack(0.1L, 0.1L, 1.0L / 7, 0, 0);
-    Press({209});
+    Press({KeyCode::SigmaPlus});
     EXPECT_EQ(Display(), "3.0000");
-    Press({210});
+    Press({KeyCode::SigmaMinus});
     EXPECT_EQ(Display(), "2.0000");
     EXPECT_EQ(calc->sumcount, before.count);
     EXPECT_DOUBLE_EQ(calc->sumx, before.x);
@@ -244,7 +245,7 @@ TEST_F(StatisticsTest, RemovingTheSamePairRestoresTheSums) {
 
 TEST_F(StatisticsTest, ShiftedKeyAddsThePairAndShiftGoesOff) {
     SetStack(4, 4, 6, 0, 0);
-    Press({154, 209});
+    Press({KeyCode::Shift, KeyCode::SigmaPlus});
     EXPECT_EQ(calc->sumcount, 1);
     EXPECT_EQ(calc->sumx, 4);
     EXPECT_EQ(calc->shf, 0);
@@ -346,7 +347,7 @@ TEST_F(StatisticsTest, PairThatWouldOverflowASumIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.x));
         SCOPED_TRACE(static_cast<double>(c.y));
-        Press({245});
+        Press({KeyCode::Clear});
         AddPair(2, 3);
         const Sums before = SumsNow();
         SetStack(c.x, c.x, c.y, 0, 0);
@@ -370,7 +371,7 @@ TEST_F(StatisticsTest, ClearLeavesStackAndRegistersAlone) {
     Query(&TAbacord::CMSDevNy);
     SetStack(1, 2, 3, 4, 5);
     Reg[19] = 6;
-    Press({245});
+    Press({KeyCode::Clear});
     ExpectSums({0, 0, 0, 0, 0, 0});
     for (double result :
          {calc->meanx, calc->meany, calc->sdevnx, calc->sdevn1x, calc->sdevny, calc->sdevn1y})

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/keys.h"
 #include "resources/window_ids.h"
 #include "shell/platform/file_dialog.h"
 #include "shell/platform/window_objects.h"
@@ -122,7 +123,7 @@ TEST_F(LoadDialogTest, TheMacroButtonsAndMacroInUseReachTheCalculator) {
 TEST_F(LoadDialogTest, ATypedNameOfNoFileIsHandedBack) {
     const std::string missing = Dir() + "/missing.abk";
     AnswerLoad(missing);
-    Press({93});
+    Press({KeyCode::Load});
     ExpectMessage("File Error", "Unable to open file");
     ExpectMessage("File Error", "Unable to open file");
     EXPECT_EQ(FileName, missing);
@@ -152,7 +153,7 @@ TEST_F(LoadDialogTest, TypedNamesAreTakenInTheDialogsDirectory) {
             SetEditText(d, FileNameField, c.typed);
             ClickControl(d, IDOK);
         });
-        Press({93});
+        Press({KeyCode::Load});
         EXPECT_EQ(FileName, Canonical(Dir()) + "/" + c.chosen);
     }
     EXPECT_EQ(calc->Loaded, 1);
@@ -198,9 +199,9 @@ TEST_F(LoadDialogTest, DialogListsMacrosAndMovesThroughDirectories) {
         EXPECT_EQ(Items(d, 4093), (std::vector<std::string>{"c.abk"}));
         ClickItem(d, 4093, "c.abk", true);
     });
-    Press({93});
+    Press({KeyCode::Load});
     EXPECT_EQ(FileName, here + "/sub/c.abk");
-    Press({92});
+    Press({KeyCode::Run});
     EXPECT_EQ(stack.X, 5);
 
     modals->Answer([&](QDialog* d) {
@@ -208,7 +209,7 @@ TEST_F(LoadDialogTest, DialogListsMacrosAndMovesThroughDirectories) {
             << "the next dialog opens where the last was left";
         ClickControl(d, IDCANCEL);
     });
-    Press({93});
+    Press({KeyCode::Load});
 }
 
 TEST_F(LoadDialogTest, ALongPathRunsExactlyTheFileChosen) {
@@ -222,11 +223,11 @@ TEST_F(LoadDialogTest, ALongPathRunsExactlyTheFileChosen) {
     ASSERT_GT(chosen.size(), 300u);
 
     AnswerLoad(chosen);
-    Press({93});
+    Press({KeyCode::Load});
     EXPECT_EQ(FileName, chosen);
     Command(MenuCommand::MacroInUse);
     EXPECT_EQ(StringToShow, chosen);
-    Press({92});
+    Press({KeyCode::Run});
     EXPECT_EQ(stack.X, 5);
 }
 

@@ -356,7 +356,7 @@ using KeypadDisplayTest = CalculatorTest;
 TEST_F(KeypadDisplayTest, ShowsTheTemplatesZeroUntilTheFirstKey) {
     EXPECT_STREQ(calc->Number, "0.0000");
     EXPECT_EQ(Display(), "0");
-    Press({13});
+    Press({KeyCode::Enter});
     EXPECT_EQ(Display(), "0.0000");
 }
 
