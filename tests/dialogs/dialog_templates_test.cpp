@@ -54,7 +54,7 @@ TEST_P(BuiltTemplate, BuildsEveryControl) {
         EXPECT_TRUE(ok->isDefault());
         ClickControl(d, IDCANCEL);
     });
-    EXPECT_EQ(GetModule()->ExecDialog(new TDialog(keypad.get(), GetParam())), IDCANCEL);
+    EXPECT_EQ(GetModule()->ExecDialog(new TDialog(keypad, GetParam())), IDCANCEL);
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, BuiltTemplate,

@@ -54,7 +54,7 @@ TEST_F(ScaleTest, PicturesAreDrawnFromTheDrawingForTheScale) {
               QSize(DeviceEdge(Client()->width(), ratio), DeviceEdge(Client()->height(), ratio)));
     for (const KeyPicture& key : Keys) {
         SCOPED_TRACE(key.name);
-        const QRect device = DeviceRect(keypad.get()->*key.rect);
+        const QRect device = DeviceRect(keypad->*key.rect);
         const QImage drawn = canvas.copy(device);
         const QImage design(QString(":/pictures/%1.bmp").arg(key.name));
         EXPECT_NE(drawn, Enlarged(design, device.size())) << "the design-size picture, enlarged";
@@ -90,7 +90,7 @@ TEST_F(ScaleTest, APressOnAnyDevicePixelOfAPictureIsOnItsKey) {
     const QImage& canvas = Client()->Canvas();
     const QRgb frame = qRgb(0, 0, 0), dialog = qRgb(0, 0, 255);
     for (const KeyPicture& key : Keys) {
-        const QRect device = DeviceRect(keypad.get()->*key.rect);
+        const QRect device = DeviceRect(keypad->*key.rect);
         const QPoint middle = device.center();
         const struct {
             const char* where;

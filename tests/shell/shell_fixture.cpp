@@ -48,7 +48,7 @@ void RecorderTest::TearDown() {
 void KeypadTest::SetUp() {
     CalculatorTest::SetUp();
     app = std::make_unique<TGeodexApp>("Calc", argc, argv);
-    app->MainWindow = keypad.get();
+    app->MainWindow = keypad;
     app->HAccTable = LoadAccelerators("CALC");
     SetMainDialogWindow(keypad->Window());
 

@@ -6,19 +6,45 @@
 
 #include "shell/platform/services.h"
 
-void CalculatorTest::SetUp() {
+WindowSession::WindowSession() {
     ResetCalculatorGlobals();
     // As if the About box of the first paint had come and gone: a test that shows the keypad
     // gets no About box unless it asks for one.
     tripped = 1;
     modals = std::make_unique<ModalAnswerer>();
     keypad = std::make_unique<TAbacordWindow>();
-    calc = &keypad->calc;
-    ASSERT_TRUE(keypad->Create());
+    EXPECT_TRUE(keypad->Create()) << "the keypad window";
 }
 
-void CalculatorTest::TearDown() {
-    calc = nullptr;
+std::string WindowSession::Text(int id) {
+    char text[256];
+    GetDlgItemText(keypad->HWindow, id, text, sizeof text);
+    return text;
+}
+
+namespace {
+
+// The icon the panel asked for, as the box shows it.
+MessageIcon PanelIcon(QMessageBox::Icon shown) {
+    switch (shown) {
+        case QMessageBox::Critical: return MessageIcon::Stop;
+        case QMessageBox::Warning: return MessageIcon::Exclamation;
+        case QMessageBox::Information: return MessageIcon::Asterisk;
+        default: ADD_FAILURE() << "a message box with an icon no panel call shows"; break;
+    }
+    return MessageIcon::Stop;
+}
+
+}  // namespace
+
+std::optional<ShownMessage> WindowSession::NextMessage() {
+    if (modals->messages.empty()) return std::nullopt;
+    const SeenMessage seen = modals->messages.front();
+    modals->messages.pop_front();
+    return ShownMessage{seen.caption, seen.text, PanelIcon(seen.icon)};
+}
+
+void WindowSession::ExpectDone() {
     keypad.reset();
     for (const SeenMessage& m : modals->messages) {
         ADD_FAILURE() << "message box not checked: \"" << m.caption << "\": \"" << m.text << "\"";
@@ -27,40 +53,20 @@ void CalculatorTest::TearDown() {
     modals.reset();
 }
 
-void CalculatorTest::Press(std::initializer_list<int> codes) {
-    for (int code : codes) calc->Process(static_cast<unsigned char>(code));
+std::unique_ptr<SessionBacking> NewSession() {
+    return std::make_unique<WindowSession>();
 }
 
-void CalculatorTest::Type(const std::string& keys) {
-    for (char c : keys) calc->Process(static_cast<unsigned char>(c));
+bool SessionRunsEveryRow() {
+    return false;
 }
 
-std::string CalculatorTest::Display() {
-    return Text(ID_DISPLAY);
-}
-
-std::string CalculatorTest::Indicator(::Indicator which) {
-    return Text(IndicatorControl(which));
-}
-
-std::string CalculatorTest::Text(int id) {
-    char text[256];
-    GetDlgItemText(keypad->HWindow, id, text, sizeof text);
-    return text;
-}
-
-void CalculatorTest::ExpectMessage(const std::string& caption, const std::string& text) {
-    ASSERT_FALSE(modals->messages.empty()) << "no message box \"" << caption << "\" shown";
-    const SeenMessage seen = modals->messages.front();
-    modals->messages.pop_front();
-    EXPECT_EQ(seen.caption, caption);
-    EXPECT_EQ(seen.text, text);
-}
-
-void CalculatorTest::ExpectNoMessage() {
-    EXPECT_TRUE(modals->messages.empty())
-        << "unexpected message box \"" << modals->messages.front().text << "\"";
-    modals->messages.clear();
+std::unique_ptr<SessionBacking> CalculatorTest::OpenSession() {
+    auto session = std::make_unique<WindowSession>();
+    window_ = session.get();
+    keypad = session->keypad.get();
+    modals = session->modals.get();
+    return session;
 }
 
 QWidget* ControlOf(QWidget* dialog, int id) {

@@ -1,40 +1,45 @@
 #pragma once
-// A fresh calculator for each test, with its keypad window built (not shown), and helpers
-// that read like a user's session: keys in, display text out.
-
-#include <gtest/gtest.h>
+// The session on the keypad window, built (not shown) on Qt's offscreen platform: keys in,
+// the labels' texts out, message boxes recorded and closed, the other dialogs answered by the
+// test.
 
 #include <QDialog>
-#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/abacord.h"
 #include "shell/abacord_window.h"
 #include "tests/support/modal_answerer.h"
-#include "tests/support/stack_checks.h"
+#include "tests/support/session.h"
 
-class CalculatorTest : public ::testing::Test {
-  protected:
-    void SetUp() override;
-    void TearDown() override;
+class WindowSession : public SessionBacking {
+  public:
+    WindowSession();
 
-    // Passes key codes to the dispatcher, one after another.
-    void Press(std::initializer_list<int> codes);
-    // Passes every character of the text as its key code ("3\r4-" is 3 ENTER 4 -).
-    void Type(const std::string& keys);
+    TAbacord& Calculator() override { return keypad->calc; }
+    std::string Display() override { return Text(ID_DISPLAY); }
+    std::string IndicatorText(Indicator which) override { return Text(IndicatorControl(which)); }
+    std::optional<ShownMessage> NextMessage() override;
+    void ExpectDone() override;
 
-    std::string Display();                     // the number display's text
-    std::string Indicator(::Indicator which);  // the text of that indicator
-    std::string Text(int id);                  // the text of a label of the keypad
+    std::string Text(int id);  // the text of a label of the keypad
 
-    // Checks that exactly this message box was shown next (and closes it), in order.
-    void ExpectMessage(const std::string& caption, const std::string& text);
-    void ExpectNoMessage();
-
-    std::unique_ptr<TAbacordWindow> keypad;
-    TAbacord* calc = nullptr;  // the keypad's calculator
+    // The answerer first: it watches the window's dialogs for as long as the window lives.
     std::unique_ptr<ModalAnswerer> modals;
+    std::unique_ptr<TAbacordWindow> keypad;
+};
+
+class CalculatorTest : public SessionTest {
+  protected:
+    std::unique_ptr<SessionBacking> OpenSession() override;
+
+    std::string Text(int id) { return window_->Text(id); }  // the text of a label of the keypad
+
+    TAbacordWindow* keypad = nullptr;
+    ModalAnswerer* modals = nullptr;
+
+  private:
+    WindowSession* window_ = nullptr;
 };
 
 // The control with that id in a dialog built from a template, or nullptr.

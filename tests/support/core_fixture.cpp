@@ -1,90 +1,51 @@
 #include "tests/support/core_fixture.h"
 
-void CoreTest::SetUp() {
-    Restart();
-}
-
-void CoreTest::TearDown() {
-    ExpectPanelDone();
-    calc = nullptr;
-    calculator_.reset();
-    panel.reset();
-}
-
-void CoreTest::Restart() {
-    if (panel) ExpectPanelDone();
-    calc = nullptr;
-    calculator_.reset();
+RecordingSession::RecordingSession() {
     ResetCalculatorGlobals();
-    panel = std::make_unique<RecordingPanel>();
-    calculator_ = std::make_unique<TAbacord>(*panel);
-    calc = calculator_.get();
+    calculator = std::make_unique<TAbacord>(panel);
 }
 
-void CoreTest::ExpectPanelDone() {
-    for (const RecordedMessage& m : panel->messages) {
+std::optional<ShownMessage> RecordingSession::NextMessage() {
+    if (panel.messages.empty()) return std::nullopt;
+    const RecordedMessage seen = panel.messages.front();
+    panel.messages.pop_front();
+    return ShownMessage{seen.caption, seen.text, seen.icon};
+}
+
+void RecordingSession::ExpectDone() {
+    for (const RecordedMessage& m : panel.messages) {
         ADD_FAILURE() << "message not checked: \"" << m.caption << "\": \"" << m.text << "\"";
     }
-    panel->messages.clear();
-    for (const std::string& q : panel->unanswered) ADD_FAILURE() << "unanswered question: " << q;
-    panel->unanswered.clear();
+    panel.messages.clear();
+    for (const std::string& q : panel.unanswered) ADD_FAILURE() << "unanswered question: " << q;
+    panel.unanswered.clear();
     const struct {
         const char* question;
         size_t left;
     } leftovers[] = {
-        {"exponent", panel->exponentAnswers.size()},
-        {"register", panel->registerAnswers.size()},
-        {"preferences", panel->preferencesAnswers.size()},
-        {"macro file", panel->macroFileAnswers.size()},
+        {"exponent", panel.exponentAnswers.size()},
+        {"register", panel.registerAnswers.size()},
+        {"preferences", panel.preferencesAnswers.size()},
+        {"macro file", panel.macroFileAnswers.size()},
     };
     for (const auto& l : leftovers) {
         if (l.left != 0) ADD_FAILURE() << l.left << " " << l.question << " answers never asked for";
     }
-    EXPECT_EQ(panel->runDepth, 0) << "a macro run that never ended";
+    EXPECT_EQ(panel.runDepth, 0) << "a macro run that never ended";
 }
 
-void CoreTest::Press(std::initializer_list<int> codes) {
-    for (int code : codes) calc->Process(static_cast<unsigned char>(code));
+std::unique_ptr<SessionBacking> NewSession() {
+    return std::make_unique<RecordingSession>();
 }
 
-void CoreTest::Type(const std::string& keys) {
-    for (char c : keys) calc->Process(static_cast<unsigned char>(c));
+bool SessionRunsEveryRow() {
+    return true;
 }
 
-std::string CoreTest::Display() {
-    return panel->display;
-}
-
-std::string CoreTest::Indicator(::Indicator which) {
-    return panel->indicators.at(which);
-}
-
-void CoreTest::ExpectMessage(const std::string& caption, const std::string& text) {
-    ASSERT_FALSE(panel->messages.empty()) << "no message \"" << caption << "\" shown";
-    const RecordedMessage seen = panel->messages.front();
-    panel->messages.pop_front();
-    EXPECT_EQ(seen.caption, caption);
-    EXPECT_EQ(seen.text, text);
-}
-
-void CoreTest::ExpectMessage(const std::string& caption, const std::string& text,
-                             MessageIcon icon) {
-    ASSERT_FALSE(panel->messages.empty()) << "no message \"" << caption << "\" shown";
-    EXPECT_EQ(panel->messages.front().icon, icon) << caption;
-    ExpectMessage(caption, text);
-}
-
-void CoreTest::ExpectNoMessage() {
-    EXPECT_TRUE(panel->messages.empty())
-        << "unexpected message \"" << panel->messages.front().text << "\"";
-    panel->messages.clear();
-}
-
-std::vector<std::string> CoreTest::TakeMessages() {
-    std::vector<std::string> taken;
-    for (const RecordedMessage& m : panel->messages) taken.push_back(m.caption + ": " + m.text);
-    panel->messages.clear();
-    return taken;
+std::unique_ptr<SessionBacking> CoreTest::OpenSession() {
+    auto session = std::make_unique<RecordingSession>();
+    panel = &session->panel;
+    return session;
 }
 
 void CoreTest::AnswerExponent(std::optional<int16_t> power) {
