@@ -1,217 +1,35 @@
-// The scientific function keys: results in the three angle modes, the limits and domain
-// checks, the messages, and what each key leaves on the stack and in the entry.
+// The scientific function keys: what each key leaves on the stack and in the entry, around
+// its messages and limits (the session tables are in function_sessions_test.cpp).
 
 #include <cmath>
 #include <limits>
-#include <map>
 #include <optional>
-#include <sstream>
 
 #include "tests/support/core_fixture.h"
 
 namespace {
 
-// Presses a session written as words: numbers are typed digit by digit, the other words are
-// keys ("HYP" is SHIFT x<>y).
-void Session(TAbacord& calc, const std::string& words) {
-    static const std::map<std::string, std::vector<int>> keys = {
-        {"ENTER", {13}}, {"CHS", {39}}, {"SHIFT", {154}}, {"HYP", {154, 158}}, {"sin", {208}},
-        {"cos", {35}},   {"tan", {34}}, {"log", {36}},    {"ln", {33}},        {"1/x", {37}},
-        {"%", {150}},    {"x!", {151}}, {"->hr", {203}},  {"->rd", {215}},     {"sqrt", {207}},
-    };
-    std::istringstream in(words);
-    for (std::string word; in >> word;) {
-        const auto key = keys.find(word);
-        if (key != keys.end()) {
-            for (int code : key->second) calc.Process(static_cast<unsigned char>(code));
-        } else {
-            for (char c : word) calc.Process(static_cast<unsigned char>(c));
-        }
-    }
-}
-
-class FunctionsTest : public CoreTest {
-  protected:
-    void Keys(const std::string& words) { Session(*calc, words); }
-};
-
-struct ResultCase {
-    TMode mode;
-    int16_t fix;
-    const char* keys;
-    const char* display;
-    std::optional<double> x;  // the value of X, seen as a double
-    double tolerance;         // 0: exactly that double
-};
-
-void PrintTo(const ResultCase& c, std::ostream* os) {
-    static const char* const modes[] = {"DEG", "RAD", "HMS"};
-    *os << modes[c.mode] << " FIX " << c.fix << ": " << c.keys << " -> " << c.display;
-}
-
-class KeyResult : public FunctionsTest, public ::testing::WithParamInterface<ResultCase> {};
-
-TEST_P(KeyResult, ShowsAndHolds) {
-    const ResultCase& c = GetParam();
-    Mode = c.mode;
-    FIX = c.fix;
-    Keys(c.keys);
-    EXPECT_EQ(Display(), c.display);
-    if (c.x) {
-        if (c.tolerance == 0) {
-            EXPECT_EQ(static_cast<double>(stack.X), *c.x);
-        } else {
-            EXPECT_NEAR(static_cast<double>(stack.X), *c.x, c.tolerance);
-        }
-        EXPECT_EQ(stack.Y, stack.X);
-    }
-    EXPECT_EQ(calc->LastKey, ON);
-}
-
-constexpr std::nullopt_t Shown = std::nullopt;
-
-INSTANTIATE_TEST_SUITE_P(
-    Trigonometry, KeyResult,
-    ::testing::Values(ResultCase{DEG, 4, "30 sin", "0.5000", 0.500000012472239, 0},
-                      ResultCase{DEG, 9, "30 sin", "0.500000012", 0.500000012472239, 0},
-                      ResultCase{DEG, 4, "60 cos", "0.5000", 0.4999999750555216, 0},
-                      ResultCase{DEG, 4, "45 tan", "1.0000", 1.0000000432051044, 0},
-                      ResultCase{DEG, 4, "90 tan", "-23145413.8638", Shown, 0},
-                      ResultCase{DEG, 4, "0.5 SHIFT sin", "30.0000", 29.99999917484333, 0},
-                      ResultCase{DEG, 4, "2 SHIFT tan", "63.4349", 63.43494707812963, 0},
-                      ResultCase{DEG, 4, "0 SHIFT cos", "90.0000", 89.99999752452997, 0},
-                      ResultCase{RAD, 4, "1 sin", "0.8415", 0.8414709848, 1e-10},
-                      ResultCase{HMS, 4, "30.30 sin", "0.5075", 0.5075383755764452, 0},
-                      ResultCase{HMS, 4, "30.30 CHS sin", "-0.5075", -0.5075383755764452, 0},
-                      ResultCase{HMS, 4, "0.5 SHIFT sin", "29.5960", 29.5959997029436, 0},
-                      ResultCase{HMS, 4, "0.5 CHS SHIFT sin", "-29.5960", -29.5959997029436, 0},
-                      ResultCase{HMS, 4, "0.03 sin", "0.0009", 0.00087266453923797566, 0},
-                      ResultCase{HMS, 4, "0.01 SHIFT sin", "0.3423", 0.342268238475121, 0},
-                      ResultCase{HMS, 4, "0 CHS sin", "0.0000", 0, 0},
-                      ResultCase{DEG, 4, "HYP 57.29577951 sin", "1.1752", 1.1752012360, 1e-10},
-                      ResultCase{RAD, 4, "HYP 1 tan", "0.7616", 0.7615941559557649, 0},
-                      ResultCase{RAD, 4, "HYP 10 log 1 cos", "1.5431", std::cosh(1.0), 0},
-                      ResultCase{RAD, 4, "HYP 1000 sin", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "1.0000000005 SHIFT sin", "Error", Shown, 0}));
-
-INSTANTIATE_TEST_SUITE_P(
-    LogarithmsAndPowers, KeyResult,
-    ::testing::Values(ResultCase{DEG, 4, "100 log", "2.0000", 2, 0},
-                      ResultCase{DEG, 4, "2 SHIFT log", "100.0000", 100, 0},
-                      ResultCase{DEG, 4, "98.5 SHIFT log", "3.1623E+98", Shown, 0},
-                      ResultCase{DEG, 4, "99 SHIFT log", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "1 ln", "0.0000", 0, 0},
-                      ResultCase{DEG, 4, "227.9559 SHIFT ln", "9.9998E+98", Shown, 0},
-                      ResultCase{DEG, 4, "227.95592 SHIFT ln", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "4 1/x", "0.2500", 0.25, 0},
-                      ResultCase{DEG, 4, "4 SHIFT 1/x", "0.2500", 0.25, 0},
-                      ResultCase{DEG, 4, "0 1/x", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "200 ENTER 15 %", "30.0000", 30, 1e-13},
-                      ResultCase{DEG, 4, "2 ENTER 10 SHIFT %", "1024.0000", 1024, 0},
-                      ResultCase{DEG, 4, "10 ENTER 98.9 SHIFT %", "7.9433E+98", Shown, 0},
-                      ResultCase{DEG, 4, "10 ENTER 100 SHIFT %", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "0 ENTER 1 CHS SHIFT %", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "0 ENTER 0 SHIFT %", "1.0000", 1, 0},
-                      ResultCase{DEG, 4, "0 ENTER 3 SHIFT %", "0.0000", 0, 0},
-                      ResultCase{DEG, 4, "2 CHS ENTER 3 SHIFT %", "-8.0000", -8, 0},
-                      ResultCase{DEG, 4, "2 CHS ENTER 0.5 SHIFT %", "Error", Shown, 0}));
-
-INSTANTIATE_TEST_SUITE_P(
-    FactorialAndRoots, KeyResult,
-    ::testing::Values(ResultCase{DEG, 4, "5 x!", "120.0000", 120, 0},
-                      ResultCase{DEG, 4, "0 x!", "1.0000", 1, 0},
-                      ResultCase{DEG, 4, "69 x!", "1.7112E+98", Shown, 0},
-                      ResultCase{DEG, 4, "70 x!", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "7 ENTER 10 * x!", "Error", Shown, 0},
-                      ResultCase{DEG, 4, "5 CHS x!", "120.0000", 120, 0},
-                      ResultCase{DEG, 4, "3.00000005 x!", "6.0000", 6, 0},
-                      ResultCase{DEG, 4, "2 sqrt", "1.4142", std::sqrt(2.0), 0},
-                      ResultCase{DEG, 4, "4 CHS SHIFT sqrt", "16.0000", 16, 0}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Conversions, KeyResult,
-    ::testing::Values(ResultCase{DEG, 4, "1.30 ->hr", "1.5000", 1.5, 1e-15},
-                      ResultCase{HMS, 4, "2.76 SHIFT ->hr", "2.4536", 2.4536, 1e-15},
-                      // exactly half-way: 0.0575 and 0.5745 hours
-                      ResultCase{DEG, 3, "0.0287 ->hr", "0.058", 0.0575, 0},
-                      ResultCase{DEG, 3, "0.9625 SHIFT ->hr", "0.575", 0.5745, 0},
-                      ResultCase{DEG, 4, "0 CHS ->hr", "0.0000", 0, 0},
-                      ResultCase{DEG, 4, "0 CHS SHIFT ->hr", "0.0000", 0, 0},
-                      ResultCase{DEG, 4, "180 ->rd", "3.1416", 3.14159274, 0},
-                      ResultCase{DEG, 4, "180 ->rd SHIFT ->rd", "180.0000", 180, 1e-12},
-                      ResultCase{DEG, 9, "180 ->rd SHIFT ->rd", "180.000000000", 180, 1e-12},
-                      ResultCase{DEG, 4, "1 SHIFT ->rd", "57.2958", Shown, 0},
-                      ResultCase{RAD, 4, "1 SHIFT ->rd", "57.2958", Shown, 0}));
-
-struct MessageCase {
-    const char* keys;
-    const char* caption;
-    const char* text;
-    MessageIcon icon;
-    const char* display;  // afterwards
-};
-
-void PrintTo(const MessageCase& c, std::ostream* os) {
-    *os << c.keys << " -> \"" << c.text << '"';
-}
-
-class KeyMessage : public FunctionsTest, public ::testing::WithParamInterface<MessageCase> {};
-
-TEST_P(KeyMessage, IsShownWithItsCaptionAndIcon) {
-    const MessageCase& c = GetParam();
-    Keys(c.keys);
-    ExpectMessage(c.caption, c.text, c.icon);
-    ExpectNoMessage();
-    EXPECT_EQ(Display(), c.display);
-    EXPECT_EQ(calc->shf, 0);
-    EXPECT_EQ(Indicator(Indicator::Shift), " ");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Messages, KeyMessage,
-    ::testing::Values(
-        MessageCase{"2 HYP SHIFT sin", "Trig Error",
-                    "Inverse not supported for hyperbolic functions.", MessageIcon::Stop, "2"},
-        MessageCase{"HYP SHIFT tan", "Trig Error",
-                    "Inverse not supported for hyperbolic functions.", MessageIcon::Stop, "0.0000"},
-        MessageCase{"1.5 SHIFT sin", "Trig Error", "Value must be between -1 and 1",
-                    MessageIcon::Stop, "1.5"},
-        MessageCase{"1.000000001 SHIFT cos", "Trig Error", "Value must be between -1 and 1",
-                    MessageIcon::Stop, "1.000000001"},
-        MessageCase{"1.000000001 CHS SHIFT sin", "Trig Error", "Value must be between -1 and 1",
-                    MessageIcon::Stop, "-1.0000"},
-        MessageCase{"0 log", "Base 10 Logarithm Error", "Number must be greater than 0.",
-                    MessageIcon::Exclamation, "0"},
-        MessageCase{"3 CHS ln", "Natural Logarithm Error", "Number must be greater than 0.",
-                    MessageIcon::Exclamation, "-3.0000"},
-        MessageCase{"3.5 x!", "Factorial function",
-                    "Input must be integer.  Gamma function not supported.", MessageIcon::Stop,
-                    "Error"},
-        MessageCase{"2.9999999 x!", "Factorial function",
-                    "Input must be integer.  Gamma function not supported.", MessageIcon::Stop,
-                    "Error"},
-        MessageCase{"4 CHS sqrt", "ERROR", "Square root of negative number not allowed.",
-                    MessageIcon::Exclamation, "-4.0000"}));
+class FunctionsTest : public CoreTest {};
 
 TEST_F(FunctionsTest, RangeMessageKeepsTheTypedNumberOpen) {
     SetStack(9, 9, 8, 0, 0);
-    Keys("2 SHIFT sin");
+    PressWords("2 SHIFT sin");
     ExpectMessage("Trig Error", "Value must be between -1 and 1");
     EXPECT_EQ(Display(), "2");
     EXPECT_EQ(calc->LastKey, OFF);
     EXPECT_EQ(stack.X, 2);
     EXPECT_EQ(stack.Y, 2) << "the typed number was pushed";
-    Keys("5");
+    PressWords("5");
     EXPECT_EQ(Display(), "25");
-    Keys("ENTER");
+    PressWords("ENTER");
     EXPECT_EQ(stack.X, 25);
     EXPECT_EQ(stack.Z, 2) << "converted and pushed again";
 }
 
 TEST_F(FunctionsTest, HypMessageEndsHyp) {
-    Keys("HYP");
+    PressWords("HYP");
     EXPECT_EQ(Indicator(Indicator::Hyperbolic), "HYP");
-    Keys("SHIFT cos");
+    PressWords("SHIFT cos");
     ExpectMessage("Trig Error", "Inverse not supported for hyperbolic functions.");
     EXPECT_EQ(Indicator(Indicator::Hyperbolic), " ");
     EXPECT_EQ(calc->hyp, 0) << "the flag agrees with its label";
@@ -219,32 +37,32 @@ TEST_F(FunctionsTest, HypMessageEndsHyp) {
 
 TEST_F(FunctionsTest, HypLastsUntilATrigonometricKey) {
     Mode = RAD;
-    Keys("HYP 2 ENTER 3 * 2 SHIFT log 1 1/x 5 x! 4 sqrt");
+    PressWords("HYP 2 ENTER 3 * 2 SHIFT log 1 1/x 5 x! 4 sqrt");
     EXPECT_EQ(calc->hyp, 1);
     EXPECT_EQ(Indicator(Indicator::Hyperbolic), "HYP");
-    Keys("1 sin");
+    PressWords("1 sin");
     EXPECT_EQ(static_cast<double>(stack.X), std::sinh(1.0));
     EXPECT_EQ(calc->hyp, 0);
     EXPECT_EQ(Indicator(Indicator::Hyperbolic), " ");
-    Keys("1 sin");
+    PressWords("1 sin");
     EXPECT_EQ(static_cast<double>(stack.X), std::sin(1.0));
 }
 
 TEST_F(FunctionsTest, LogarithmMessageTakesTheNumberWithoutLift) {
     SetStack(7, 7, 6, 0, 0);
-    Keys("0 log");
+    PressWords("0 log");
     ExpectMessage("Base 10 Logarithm Error", "Number must be greater than 0.");
     EXPECT_EQ(stack.X, 0);
     EXPECT_EQ(stack.Y, 7);
     EXPECT_EQ(stack.Z, 6);
     EXPECT_EQ(calc->LastKey, ON);
-    Keys("5");
+    PressWords("5");
     EXPECT_EQ(Display(), "5") << "a fresh number begins";
 }
 
 TEST_F(FunctionsTest, SquareRootMessageTakesTheNumberWithoutLift) {
     SetStack(7, 7, 6, 0, 0);
-    Keys("4 CHS sqrt");
+    PressWords("4 CHS sqrt");
     ExpectMessage("ERROR", "Square root of negative number not allowed.");
     EXPECT_EQ(stack.X, -4);
     EXPECT_EQ(stack.Z, 7);
@@ -253,7 +71,7 @@ TEST_F(FunctionsTest, SquareRootMessageTakesTheNumberWithoutLift) {
 
 TEST_F(FunctionsTest, PercentConsumesTheFirstNumber) {
     SetStack(1, 1, 2, 3, 4);
-    Keys("200 ENTER 15 %");
+    PressWords("200 ENTER 15 %");
     EXPECT_EQ(Display(), "30.0000");
     EXPECT_EQ(stack.Y, stack.X);
     EXPECT_EQ(stack.Z, 1);
@@ -263,7 +81,7 @@ TEST_F(FunctionsTest, PercentConsumesTheFirstNumber) {
 }
 
 TEST_F(FunctionsTest, PowerBeyondTheLimitKeepsTheBase) {
-    Keys("10 ENTER 100 SHIFT %");
+    PressWords("10 ENTER 100 SHIFT %");
     EXPECT_EQ(stack.X, 0);
     EXPECT_EQ(stack.Y, 100);
     EXPECT_EQ(stack.Z, 10);
@@ -272,19 +90,19 @@ TEST_F(FunctionsTest, PowerBeyondTheLimitKeepsTheBase) {
 
 TEST_F(FunctionsTest, PiDropsAPendingEntry) {
     SetStack(7, 7, 6, 0, 0);
-    Keys("5 SHIFT x!");
+    PressWords("5 SHIFT x!");
     EXPECT_EQ(stack.X, PI);
     EXPECT_EQ(stack.Y, PI);
     EXPECT_EQ(stack.Z, 7) << "the X from before the 5 was typed";
     EXPECT_EQ(stack.T, 6);
     EXPECT_EQ(Display(), "3.1416");
     EXPECT_EQ(calc->IsOperator, 1);
-    Keys("2");
+    PressWords("2");
     EXPECT_EQ(Display(), "2");
 }
 
 TEST_F(FunctionsTest, SquareFromTheMouseUpdatesTheDisplayAndShift) {
-    Keys("3 SHIFT");
+    PressWords("3 SHIFT");
     calc->Sqrt();
     EXPECT_EQ(Display(), "9.0000");
     EXPECT_EQ(stack.Y, 9);
@@ -300,11 +118,11 @@ TEST_F(FunctionsTest, FactorialOfAnyValueEnds) {
           -inf, inf, std::numeric_limits<long double>::quiet_NaN()}) {
         SCOPED_TRACE(static_cast<double>(x));
         SetStack(x, 1, 2, 0, 0);
-        Keys("x!");
+        PressWords("x!");
         EXPECT_EQ(Display(), "Error");
         EXPECT_EQ(stack.X, 0);
     }
-    Keys("40000 CHS x!");
+    PressWords("40000 CHS x!");
     EXPECT_EQ(Display(), "Error");
     EXPECT_TRUE(std::isinf(stack.Y)) << "the product of the whole loop";
 }
