@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/messages.h"
 #include "shell/platform/services.h"
 
 namespace {
@@ -18,8 +19,7 @@ bool TGetEEXDialog::CanClose() {
     // Three characters cannot overflow; text without digits reads as 0.
     const long n = std::strtol(eek, nullptr, 10);
     if (n == 0 || n < -99 || n > 99) {
-        MessageBox(HWindow, "Enter a number between -99 and 99 (0 has no effect).", "Input Error",
-                   MB_OK | MB_ICONEXCLAMATION);
+        ShowDialogMessage(HWindow, MessageName::ExponentOutOfRange);
         return false;
     }
     EEX = static_cast<int16_t>(n);

@@ -61,8 +61,7 @@ bool TPrefDialog::CanClose() {
         choice_.digits = static_cast<int16_t>(fix[0] - '0');
         return true;
     }
-    MessageBox(HWindow, "Please fill in all fields. (Cancel to exit)", CantLeaveYet,
-               MB_OK | MB_ICONSTOP);
+    ShowDialogMessage(HWindow, MessageName::FillInAllFields);
     return false;
 }
 

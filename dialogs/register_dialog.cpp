@@ -35,7 +35,7 @@ bool TRegisterDialog::HandBackChoice(const int16_t (&flags)[20]) {
         }
     }
     // Both dialogs say it with the Store dialog's words, storing and all.
-    MessageBox(HWindow, PickARegister, CantLeaveYet, MB_OK | MB_ICONSTOP);
+    ShowDialogMessage(HWindow, MessageName::PickARegister);
     return false;
 }
 

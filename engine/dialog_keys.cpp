@@ -4,13 +4,7 @@
 #include <cstring>
 
 #include "engine/abacord.h"
-
-namespace {
-
-constexpr char PowerNotSelected[] = "Power not selected.";
-constexpr char EexCaption[] = "EEX";
-
-}  // namespace
+#include "engine/messages.h"
 
 void TAbacord::AboutKey() {
     panel.ShowAbout();
@@ -32,7 +26,7 @@ void TAbacord::EexKey() {
         stack.Y = stack.X;
         SetDisplay(static_cast<double>(stack.X));
     } else {
-        panel.ShowMessage(EexCaption, PowerNotSelected, MessageIcon::Asterisk);
+        ShowMessage(panel, MessageName::PowerNotSelected);
     }
 }
 

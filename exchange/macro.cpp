@@ -9,15 +9,9 @@
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
+#include "engine/messages.h"
 
 namespace {
-
-constexpr char FileErrorCaption[] = "File Error";
-constexpr char UnableToOpen[] = "Unable to open file";
-constexpr char RunErrorCaption[] = "Run Error";
-constexpr char NothingLoaded[] = "No Macro has been loaded.";
-constexpr char MacroErrorCaption[] = "Macro Error";
-constexpr char BadData[] = "Bad data at line %" PRId64;
 
 constexpr char MacroPattern[] = "*.abk";
 
@@ -49,10 +43,6 @@ bool EscapedKey(char character, unsigned char& key) {
         }
     }
     return false;
-}
-
-void Complain(Panel& panel, const char* text, const char* caption) {
-    panel.ShowMessage(caption, text, MessageIcon::Exclamation);
 }
 
 // Opens a macro file for reading, never creating it. Only a regular file will do: a
@@ -113,14 +103,14 @@ void TAbacord::LoadFile() {
     if (OpenFile(FileName.c_str()) == 1) {
         Loaded = 1;
     } else {
-        Complain(panel, UnableToOpen, FileErrorCaption);
+        ShowMessage(panel, MessageName::UnableToOpen);
     }
 }
 
 int TAbacord::OpenFile(const char* name) {
     FILE* file = OpenMacro(name);
     if (file == nullptr) {
-        Complain(panel, UnableToOpen, FileErrorCaption);
+        ShowMessage(panel, MessageName::UnableToOpen);
         return 0;
     }
     std::fclose(file);
@@ -129,13 +119,13 @@ int TAbacord::OpenFile(const char* name) {
 
 void TAbacord::RunFile() {
     if (Loaded == 0) {
-        Complain(panel, NothingLoaded, RunErrorCaption);
+        ShowMessage(panel, MessageName::NothingLoaded);
         return;
     }
     // The file stays open for the whole run, even when a key of it loads another.
     FILE* file = OpenMacro(FileName.c_str());
     if (file == nullptr) {
-        Complain(panel, UnableToOpen, FileErrorCaption);
+        ShowMessage(panel, MessageName::UnableToOpen);
         return;
     }
     panel.MacroRunStarts();
@@ -147,11 +137,9 @@ void TAbacord::RunFile() {
         more = ReadPiece(file, piece, length);
         ++line;
         if (!RunPiece(*this, piece, length)) {
-            char text[64];
-            std::snprintf(text, sizeof text, BadData, line);
             std::fclose(file);
             panel.MacroRunEnds();
-            Complain(panel, text, MacroErrorCaption);
+            ShowMessage(panel, MessageName::BadData, line);
             return;
         }
         Ent();

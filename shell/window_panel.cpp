@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dialogs/eex_dialog.h"
+#include "dialogs/messages.h"
 #include "dialogs/pref_dialog.h"
 #include "dialogs/rcl_dialog.h"
 #include "dialogs/sto_dialog.h"
@@ -19,14 +20,6 @@
 namespace {
 
 constexpr char LoadTemplate[] = "1";
-
-unsigned IconStyle(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Stop: return MB_ICONSTOP;
-        case MessageIcon::Asterisk: return MB_ICONASTERISK;
-        default: return MB_ICONEXCLAMATION;
-    }
-}
 
 }  // namespace
 
@@ -51,7 +44,7 @@ void TAbacordWindow::FlashPictureKey(unsigned char key) {
 // while the message is up.
 void TAbacordWindow::ShowMessage(const char* caption, const char* text, MessageIcon icon) {
     if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
-    MessageBox(HWindow, text, caption, MB_OK | IconStyle(icon));
+    MessageBox(HWindow, text, caption, MessageBoxStyle(icon));
 }
 
 void TAbacordWindow::ShowAbout() {
