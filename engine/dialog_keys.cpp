@@ -34,7 +34,10 @@ void TAbacord::EexKey() {
 // value formatted.
 void TAbacord::PreferencesKey() {
     Preferences choice;
-    if (!panel.AskPreferences(choice)) return;
+    if (panel.AskPreferences(choice)) ApplyPreferences(choice);
+}
+
+void TAbacord::ApplyPreferences(const Preferences& choice) {
     Mode = choice.mode;
     std::strcpy(ModeString, choice.modeString);
     std::strcpy(DispString, choice.dispString);

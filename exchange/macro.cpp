@@ -1,15 +1,12 @@
 // Macro files: text files of keystrokes, replayed through the key dispatcher line by line.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cinttypes>
 #include <cstdio>
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
 #include "engine/messages.h"
+#include "exchange/macro_file.h"
 
 namespace {
 
@@ -43,23 +40,6 @@ bool EscapedKey(char character, unsigned char& key) {
         }
     }
     return false;
-}
-
-// Opens a macro file for reading, never creating it. Only a regular file will do: a
-// directory, a pipe or a device could never be read to an end (and a pipe with no writer is
-// not even waited for).
-FILE* OpenMacro(const char* name) {
-    if (name == nullptr) return nullptr;
-    const int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
-        return nullptr;
-    }
-    FILE* file = fdopen(descriptor, "rb");
-    if (file == nullptr) close(descriptor);
-    return file;
 }
 
 // Reads the next piece of a line: up to 79 bytes of any value (a zero byte is key code 0),
@@ -99,12 +79,21 @@ bool RunPiece(TAbacord& calc, const unsigned char* piece, int length) {
 
 void TAbacord::LoadFile() {
     FileName = MacroPattern;
-    if (!panel.AskMacroFile(FileName)) return;
-    if (OpenFile(FileName.c_str()) == 1) {
-        Loaded = 1;
-    } else {
+    std::string chosen = FileName;
+    if (!panel.AskMacroFile(chosen)) return;
+    LoadMacro(chosen);
+}
+
+// A file that does not open is reported twice, once by OpenFile and once here, as the Load key
+// always did.
+bool TAbacord::LoadMacro(const std::string& path) {
+    FileName = path;
+    if (OpenFile(FileName.c_str()) != 1) {
         ShowMessage(panel, MessageName::UnableToOpen);
+        return false;
     }
+    Loaded = 1;
+    return true;
 }
 
 int TAbacord::OpenFile(const char* name) {

@@ -53,7 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {262, 435, 321, 472}}));
 
 TEST(KeypadWindow, IsBuiltWithTheDesignClientSize) {
-    ResetCalculatorGlobals();
     TAbacordWindow keypad;
     ASSERT_TRUE(keypad.Create());
     EXPECT_EQ(Of(keypad.EntR), EntDesign);

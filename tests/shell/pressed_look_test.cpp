@@ -178,7 +178,6 @@ TEST_P(TypedFast, KeysWaitingForTheHoldDoWhatTheSameMacroDoes) {
     const Outcome typed = Now(Display());
     EXPECT_EQ(typed.display, c.display);
 
-    ResetCalculatorGlobals();
     TAbacordWindow other;
     ASSERT_TRUE(other.Create());
     FileName = WriteMacro(c.macro);

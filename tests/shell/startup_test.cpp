@@ -14,7 +14,6 @@
 namespace {
 
 TEST(Startup, OpensTheKeypadTakesKeysAndEndsWithStatusZero) {
-    ResetCalculatorGlobals();
     int argc = 1;
     char name[] = "abacord";
     char* argv[] = {name, nullptr};

@@ -7,7 +7,6 @@
 #include "shell/platform/services.h"
 
 void CalculatorTest::SetUp() {
-    ResetCalculatorGlobals();
     // As if the About box of the first paint had come and gone: a test that shows the keypad
     // gets no About box unless it asks for one.
     tripped = 1;

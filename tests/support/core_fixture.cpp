@@ -15,7 +15,6 @@ void CoreTest::Restart() {
     if (panel) ExpectPanelDone();
     calc = nullptr;
     calculator_.reset();
-    ResetCalculatorGlobals();
     panel = std::make_unique<RecordingPanel>();
     calculator_ = std::make_unique<TAbacord>(*panel);
     calc = calculator_.get();
