@@ -6,8 +6,9 @@
 namespace {
 
 constexpr MenuItemTemplate DataItems[] = {
-    {501, "&Copy to Clipboard", false},
-    {502, "&Paste from Clipboard", false},
+    // Ctrl+C and Ctrl+V type characters 3 and 22, which match no accelerator.
+    {501, "&Copy to Clipboard", false, "Ctrl+C"},
+    {502, "&Paste from Clipboard", false, "Ctrl+V"},
 };
 
 constexpr MenuItemTemplate StatisticsItems[] = {

@@ -1,14 +1,13 @@
 // The client area of a dialog window: its canvas, paint requests and mouse messages.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
-#include <QGuiApplication>
-#include <cstdlib>
-#endif
+#include <functional>
+#include <utility>
 
 #include "shell/platform/device_pixels.h"
 #include "shell/platform/frames.h"
@@ -20,19 +19,13 @@ namespace {
 // so that what they start (a modal box after the first paint) runs in a plain nested loop.
 const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
-// The start-up benchmark's build ends once the first paint request's drawing is on the
-// screen, before anything that request goes on to open (the About box).
-bool DeliveringFirstPaint = false;
-
-void EndOnceFirstPaintShown() {
-    if (!DeliveringFirstPaint) return;
-    QGuiApplication::sync();  // the X server has drawn all that was sent
-    std::_Exit(0);
-}
-#endif
+std::function<void()> FirstPaintShown;
 
 }  // namespace
+
+void SetFirstPaintShownHook(std::function<void()> hook) {
+    FirstPaintShown = std::move(hook);
+}
 
 ClientArea::ClientArea(DialogWindow* owner, QWidget* parent)
     : QWidget(parent), owner_(owner), background_(palette().color(QPalette::Window)) {
@@ -70,10 +63,12 @@ void ClientArea::FlushCanvas(const QRect& area) {
     // At a ratio with a fraction, the device pixels drawn for an area may reach into the next
     // client pixel.
     const QRect reach = area.adjusted(0, 0, 1, 1) & rect();
-#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
-    if (DeliveringFirstPaint) repaint(reach);
-    EndOnceFirstPaintShown();
-#endif
+    // A window's first paint goes to the screen at once: the frame limit is for what follows.
+    if (deliveringFirstPaint_) {
+        repaint(reach);
+        TellFirstPaintShown();
+        return;
+    }
     if (owner_->modal || !HoldUpdateForFrame(this, reach)) update(reach);
 }
 
@@ -99,16 +94,20 @@ void ClientArea::DeliverPaint() {
     canvasValid_ = true;
     TMessage msg;
     msg.Message = WM_PAINT;
-#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
-    DeliveringFirstPaint = true;
-#endif
+    deliveringFirstPaint_ = !painted_;
+    painted_ = true;
     if (!owner_->SendWindowMessage(msg)) {
         Erase(background_);
         FlushCanvas(rect());
     }
-#ifdef ABACORD_BENCH_EXIT_AFTER_FIRST_PAINT
-    EndOnceFirstPaintShown();
-#endif
+    deliveringFirstPaint_ = false;
+    TellFirstPaintShown();  // a paint request that flushed nothing is on the screen too
+}
+
+void ClientArea::TellFirstPaintShown() {
+    if (!FirstPaintShown) return;
+    QGuiApplication::sync();  // the window system has drawn all that was sent
+    std::exchange(FirstPaintShown, nullptr)();
 }
 
 // Where the pointer is, to a fraction of a client pixel. Qt rounds the position it hands a

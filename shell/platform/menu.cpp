@@ -10,7 +10,6 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "shell/platform/extra_shortcuts.h"
 #include "shell/platform/window_objects.h"
 
 namespace {
@@ -53,7 +52,7 @@ QMenu* BuildPopup(DialogWindow* window, const PopupTemplate& popup, QWidget* par
             continue;
         }
         QString text = ItemText(item.text);
-        if (const char* keys = ExtraShortcutText(item.id)) text += '\t' + QString::fromLatin1(keys);
+        if (item.desktopKeys != nullptr) text += '\t' + QString::fromLatin1(item.desktopKeys);
         QAction* action = menu->addAction(text);
         action->setEnabled(!item.grayed);
         const int id = item.id;

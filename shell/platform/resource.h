@@ -68,6 +68,8 @@ struct MenuItemTemplate {
     int id;            // 0 for a separator
     const char* text;  // "&Copy to Clipboard"; a byte 8 right-aligns what follows
     bool grayed;
+    // The desktop's shortcut for the item ("Ctrl+C"), beside the accelerator table, or nullptr.
+    const char* desktopKeys = nullptr;
 };
 
 struct PopupTemplate {

@@ -99,9 +99,12 @@ class ClientArea : public QWidget {
     QPointF PointerPosition(const QMouseEvent* event) const;
     void SendMouse(uint16_t message, QMouseEvent* event);
     void DeliverPaint();
+    void TellFirstPaintShown();
     DialogWindow* owner_;
     QImage canvas_;
     QColor background_;
     bool canvasValid_ = false;  // drawn by a paint request since it was made or invalidated
     bool paintPosted_ = false;
+    bool painted_ = false;               // a paint request has come
+    bool deliveringFirstPaint_ = false;  // the first one is being handled
 };

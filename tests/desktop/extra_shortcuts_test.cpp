@@ -37,10 +37,4 @@ TEST(ExtraShortcutsTest, WindowWithoutAMenuHasNone) {
     EXPECT_TRUE(plain.commands.empty());
 }
 
-TEST(ExtraShortcutsTest, MenuShowsTheKeysBesideTheirItems) {
-    EXPECT_STREQ(ExtraShortcutText(501), "Ctrl+C");
-    EXPECT_STREQ(ExtraShortcutText(502), "Ctrl+V");
-    EXPECT_EQ(ExtraShortcutText(504), nullptr);
-}
-
 }  // namespace
