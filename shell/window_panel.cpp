@@ -110,11 +110,10 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
 void TAbacordWindow::MacroRunStarts() {
     if (macroRuns_++ == 0) unattendedRun_.emplace();
     BeginAccessibleBurst();
-    if (stackWindow_ != nullptr) stackWindow_->MacroRunStarts();
 }
 
 void TAbacordWindow::MacroRunEnds() {
     EndAccessibleBurst();
     if (--macroRuns_ == 0) unattendedRun_.reset();
-    if (stackWindow_ != nullptr) stackWindow_->MacroRunEnds();
+    if (stackWindow_ != nullptr) stackWindow_->MacroRunEnded();
 }

@@ -55,20 +55,7 @@ HWND GetDlgItem(HWND dialog, int id) {
 
 void SetWindowText(HWND control, const char* text) {
     if (control == nullptr || !control->widget || HoldTextForFrame(control, text)) return;
-    const QString value = QString::fromUtf8(text);
-    QWidget* widget = control->widget;
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(value);
-        AnnounceLabelText(label);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(value);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(value);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        group->setTitle(value);
-    } else {
-        widget->setWindowTitle(value);
-    }
+    SetControlText(control, text);
 }
 
 int GetWindowText(HWND control, char* buffer, int size) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/platform/message_queue.h"
 #include "shell/platform/services.h"
 #include "shell/platform/window_objects.h"
 
@@ -91,12 +92,8 @@ struct AreaChange {
 
 std::vector<TextChange> HeldTexts;
 std::vector<AreaChange> HeldUpdates;
-bool Applying = false;  // held changes are going in: nothing is held meanwhile
 bool ApplyPosted = false;
-
-bool Holding() {
-    return UnattendedRun::InProgress() && !Applying;
-}
+int UnattendedRuns = 0;
 
 // A dialog or message box that a key of the run opens shows the keypad as it is by then.
 void ApplyFromTheEventLoop() {
@@ -110,10 +107,6 @@ void ApplyFromTheEventLoop() {
         },
         Qt::QueuedConnection);
 }
-
-// A run makes a few changes a key, millions a second: reading the clock at each of them cost
-// more than a key's arithmetic, and every eighth is still hundreds of times a frame.
-constexpr int ChangesBetweenClockReadings = 8;
 
 void PresentWhenFrameDue() {
     static bool presenting = false;  // what the events draw comes here again
@@ -143,7 +136,8 @@ void PresentFrame() {
 }
 
 bool HoldTextForFrame(HWND control, const char* text) {
-    if (!Holding() || control->owner == nullptr || control->owner->modal) return false;
+    if (!UnattendedRun::InProgress() || control->owner == nullptr || control->owner->modal)
+        return false;
     auto held = std::find_if(HeldTexts.begin(), HeldTexts.end(),
                              [control](const TextChange& h) { return h.control == control; });
     if (held == HeldTexts.end()) {
@@ -164,7 +158,7 @@ const std::string* HeldText(HWND control) {
 }
 
 bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
-    if (!Holding()) return false;
+    if (!UnattendedRun::InProgress()) return false;
     auto held = std::find_if(HeldUpdates.begin(), HeldUpdates.end(),
                              [widget](const AreaChange& h) { return h.widget == widget; });
     if (held == HeldUpdates.end()) {
@@ -178,14 +172,26 @@ bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
 }
 
 void ApplyHeldChanges() {
-    Applying = true;
     for (const TextChange& held : HeldTexts) {
-        if (held.widget) SetWindowText(held.control, held.text.c_str());
+        if (held.widget) SetControlText(held.control, held.text.c_str());
     }
     HeldTexts.clear();
     for (const AreaChange& held : HeldUpdates) {
         if (held.widget) held.widget->update(held.area);
     }
     HeldUpdates.clear();
-    Applying = false;
+}
+
+UnattendedRun::UnattendedRun() {
+    ++UnattendedRuns;
+}
+
+UnattendedRun::~UnattendedRun() {
+    if (--UnattendedRuns > 0) return;
+    ApplyHeldChanges();
+    DeliverWaitingSoon();
+}
+
+bool UnattendedRun::InProgress() {
+    return UnattendedRuns > 0;
 }

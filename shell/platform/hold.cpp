@@ -1,4 +1,4 @@
-// The short hold of a pressed look, and runs of keys that nobody watches key by key.
+// The short hold of a pressed look.
 
 #include <chrono>
 #include <utility>
@@ -9,7 +9,6 @@
 
 namespace {
 int HoldMilliseconds = 30;
-int UnattendedRuns = 0;
 std::function<void(bool)> Watcher;
 
 void Watch(bool onScreen) {
@@ -23,20 +22,6 @@ void SetPressedLookHold(int milliseconds) {
 
 void SetPressedLookWatcher(std::function<void(bool onScreen)> watcher) {
     Watcher = std::move(watcher);
-}
-
-UnattendedRun::UnattendedRun() {
-    ++UnattendedRuns;
-}
-
-UnattendedRun::~UnattendedRun() {
-    if (--UnattendedRuns > 0) return;
-    ApplyHeldChanges();
-    DeliverWaitingSoon();
-}
-
-bool UnattendedRun::InProgress() {
-    return UnattendedRuns > 0;
 }
 
 // The look goes to the screen with the next frame and stays there for the hold. Input that

@@ -54,6 +54,10 @@ constexpr int PixelsPerDialogUnit = 2;
 // what else presses a control, such as a screen reader.
 bool InputBlocked(const QWidget* widget);
 
+// Puts the text into the control now, held for no frame: what SetWindowText does outside a
+// run, and what a run's held texts go in with (control_text.cpp).
+void SetControlText(HWND control, const char* text);
+
 // The window a handle belongs to, for parenting message boxes and dialogs.
 QWidget* TopWidgetOf(HWND window);
 // The handle of the main window's client area, for callers that pass no owner.
