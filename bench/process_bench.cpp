@@ -15,7 +15,7 @@
 
 #include "engine/abacord.h"
 #include "shell/abacord_window.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

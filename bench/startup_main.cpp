@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

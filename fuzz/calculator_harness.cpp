@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's resources, each defined in its own file of this folder.
 
-#include "shell/platform/resource.h"
+#include "platform/resource.h"
 
 extern const DialogTemplate AboutTemplate;
 extern const DialogTemplate CalcTemplate;

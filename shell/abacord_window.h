@@ -9,8 +9,8 @@
 
 #include "engine/abacord.h"
 #include "engine/panel.h"
-#include "shell/platform/classlib.h"
-#include "shell/platform/services.h"
+#include "platform/classlib.h"
+#include "platform/services.h"
 
 class TStackWindow;
 

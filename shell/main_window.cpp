@@ -1,9 +1,9 @@
 // The window side of the keypad: its class, the layout of the picture keys and their pictures.
 
+#include "platform/gdi.h"
 #include "shell/abacord_window.h"
 #include "shell/accessible_keys.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/gdi.h"
 #include "shell/stack_window.h"
 
 namespace {

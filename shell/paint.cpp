@@ -1,9 +1,9 @@
 // Painting the keypad: the legend strips, the picture keys and the controls' colours.
 
 #include "engine/keys.h"
+#include "platform/gdi.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/gdi.h"
 
 int16_t tripped = 0;
 

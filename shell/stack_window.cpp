@@ -15,9 +15,9 @@
 #include "display/full_text.h"
 #include "engine/abacord.h"
 #include "engine/panel.h"
-#include "shell/platform/companion_window.h"
-#include "shell/platform/frames.h"
-#include "shell/platform/services.h"
+#include "platform/companion_window.h"
+#include "platform/frames.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shell/platform/frames.h"
-#include "shell/platform/types.h"
+#include "platform/frames.h"
+#include "platform/types.h"
 
 class Panel;
 class QAction;

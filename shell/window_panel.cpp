@@ -10,11 +10,11 @@
 #include "dialogs/pref_dialog.h"
 #include "dialogs/rcl_dialog.h"
 #include "dialogs/sto_dialog.h"
+#include "platform/accessibility.h"
+#include "platform/clipboard.h"
+#include "platform/file_dialog.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/accessibility.h"
-#include "shell/platform/clipboard.h"
-#include "shell/platform/file_dialog.h"
 #include "shell/stack_window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/platform/accessibility.h"
+#include "platform/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "shell/platform/readable_label.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
+#include "platform/readable_label.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "tests/desktop/recording_window.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "resources/templates.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/platform/extra_shortcuts.h"
+#include "platform/extra_shortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 #include "tests/desktop/recording_window.h"
 
 namespace {

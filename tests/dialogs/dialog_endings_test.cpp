@@ -4,7 +4,7 @@
 #include <QTest>
 #include <tuple>
 
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {

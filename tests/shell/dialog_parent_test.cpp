@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

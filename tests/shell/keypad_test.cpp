@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

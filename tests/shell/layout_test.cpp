@@ -3,8 +3,8 @@
 #include <array>
 #include <ostream>
 
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

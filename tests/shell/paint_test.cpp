@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/picture_fixture.h"
 
 namespace {

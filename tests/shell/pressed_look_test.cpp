@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 void CalculatorTest::SetUp() {
     // As if the About box of the first paint had come and gone: a test that shows the keypad

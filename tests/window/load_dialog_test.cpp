@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

@@ -15,9 +15,9 @@
 
 #include "engine/keys.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/gdi_objects.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
+#include "platform/gdi_objects.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {
