@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "dialogs/messages.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/messages.h"
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 unsigned MessageBoxStyle(MessageIcon icon) {
     switch (icon) {

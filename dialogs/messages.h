@@ -2,7 +2,7 @@
 // The window side of the calculator's table of messages: message boxes of its rows.
 
 #include "engine/messages.h"
-#include "shell/platform/types.h"
+#include "platform/types.h"
 
 // The message box style of an OK box with the icon.
 unsigned MessageBoxStyle(MessageIcon icon);

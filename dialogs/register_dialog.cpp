@@ -1,7 +1,7 @@
 #include "dialogs/register_dialog.h"
 
 #include "dialogs/messages.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 
