@@ -1,6 +1,6 @@
 #include "cli/batch_panel.h"
 
-void BatchPanel::ShowDisplay(const std::string& text) {
+void BatchPanel::ShowDisplay(const char* text) {
     display_ = text;
 }
 

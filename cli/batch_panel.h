@@ -13,7 +13,7 @@ class BatchPanel : public Panel {
   public:
     explicit BatchPanel(std::FILE* errors) : errors_(errors) {}
 
-    void ShowDisplay(const std::string& text) override;
+    void ShowDisplay(const char* text) override;
     void ShowIndicator(Indicator which, const char* text) override;
     void FlashPictureKey(unsigned char key) override;
     void ShowMessage(const char* caption, const char* text, MessageIcon icon) override;

@@ -44,15 +44,16 @@ bool EscapedKey(char character, unsigned char& key) {
 
 // Reads the next piece of a line: up to 79 bytes of any value (a zero byte is key code 0),
 // ended by a line feed, which is dropped together with a carriage return right before it.
-// False when the file ended (or failed) before a byte or a line end came.
+// False when the file ended (or failed) before a byte or a line end came. Only this thread
+// reads the file, so each byte is read without taking the stream's lock.
 bool ReadPiece(FILE* file, unsigned char* piece, int& length) {
     length = 0;
     while (length < PieceLength) {
-        int c = std::getc(file);
+        int c = getc_unlocked(file);
         if (c == EOF) return length > 0;
         if (c == '\n') return true;
         if (c == '\r') {
-            const int next = std::getc(file);
+            const int next = getc_unlocked(file);
             if (next == '\n') return true;
             if (next != EOF) std::ungetc(next, file);
         }

@@ -47,10 +47,9 @@ QWidget* TopWidgetOf(HWND window) {
 
 HWND GetDlgItem(HWND dialog, int id) {
     if (dialog == nullptr || dialog->owner == nullptr) return nullptr;
-    for (const auto& control : dialog->owner->controls) {
-        if (control->id == id && control->widget) return control.get();
-    }
-    return nullptr;
+    const auto found = dialog->owner->controlsById.find(id);
+    if (found == dialog->owner->controlsById.end() || !found->second->widget) return nullptr;
+    return found->second;
 }
 
 void SetWindowText(HWND control, const char* text) {

@@ -199,6 +199,7 @@ void BuildControls(DialogWindow* window) {
         } else if (c.kind != ControlKind::Edit) {
             widget->setFocusPolicy(Qt::NoFocus);
         }
+        window->controlsById.try_emplace(handle->id, handle.get());  // the first of an id
         window->controls.push_back(std::move(handle));
     }
     // A static with no text is a panel: the group boxes on it are drawn above it.

@@ -195,3 +195,7 @@ UnattendedRun::~UnattendedRun() {
 bool UnattendedRun::InProgress() {
     return UnattendedRuns > 0;
 }
+
+bool UnattendedRun::NothingShowsNow() {
+    return InProgress() && !FrameDue(FrameClock::now());
+}

@@ -73,6 +73,9 @@ class UnattendedRun {
     UnattendedRun(const UnattendedRun&) = delete;
     UnattendedRun& operator=(const UnattendedRun&) = delete;
     static bool InProgress();
+    // True during a run while no frame is due: what is drawn now and undone before the next
+    // frame never reaches the screen.
+    static bool NothingShowsNow();
 };
 
 // Offered a key message, fires the matching accelerator: the command reaches the main

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classlib.h"
@@ -32,6 +33,8 @@ struct DialogWindow {
     QPointer<ClientArea> client;  // the area in dialog-unit coordinates
     HWND__ clientHandle;
     std::vector<std::unique_ptr<HWND__>> controls;
+    // The controls by id, for GetDlgItem: a key looks its display up every time.
+    std::unordered_map<int, HWND__*> controlsById;
     bool modal = false;
 
     ~DialogWindow();

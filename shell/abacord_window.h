@@ -44,7 +44,7 @@ class TAbacordWindow : public TDialog, public Panel {
     void CMStackWindow(TMessage& msg);
 
     // The calculator's panel.
-    void ShowDisplay(const std::string& text) override;
+    void ShowDisplay(const char* text) override;
     void ShowIndicator(Indicator which, const char* text) override;
     void FlashPictureKey(unsigned char key) override;
     void ShowMessage(const char* caption, const char* text, MessageIcon icon) override;
@@ -61,6 +61,9 @@ class TAbacordWindow : public TDialog, public Panel {
   private:
     // Made when first opened; it must exist before calc, which shows its display as it is made.
     std::unique_ptr<TStackWindow> stackWindow_;
+    // The number display, found once the window is set up (every key shows it); the same
+    // holds as for stackWindow_.
+    HWND display_ = nullptr;
 
   public:
     TAbacord calc;  // the calculator this window shows

@@ -49,6 +49,7 @@ void TAbacordWindow::SetupWindow() {
     const double conx = static_cast<double>(client.right) / MY_X;
     const double cony = static_cast<double>(client.bottom) / MY_Y;
     for (const BitmapKey& key : BitmapKeys) this->*key.rect = KeyRect(conx, cony, key);
+    display_ = GetDlgItem(HWindow, ID_DISPLAY);
 
     upline = LoadBitmap("upline");
     dnline = LoadBitmap("dnline");

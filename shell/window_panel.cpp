@@ -24,8 +24,8 @@ constexpr char LoadTemplate[] = "1";
 }  // namespace
 
 // Every key ends by showing the display, so the stack window follows from here.
-void TAbacordWindow::ShowDisplay(const std::string& text) {
-    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, text.c_str());
+void TAbacordWindow::ShowDisplay(const char* text) {
+    if (display_ != nullptr) SetWindowText(display_, text);
     if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
 }
 
