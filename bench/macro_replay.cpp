@@ -31,7 +31,7 @@
 #include "engine/abacord.h"
 #include "engine/keys.h"
 #include "shell/abacord_window.h"
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 
 namespace {
 

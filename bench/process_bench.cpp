@@ -16,7 +16,7 @@
 #include "engine/abacord.h"
 #include "engine/keys.h"
 #include "shell/abacord_window.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr int Repeats = 100;                      // rounds of a workload betwee
 // A panel that shows nothing and answers Cancel: the calculator's own work is all that counts.
 class QuietPanel : public Panel {
   public:
-    void ShowDisplay(const std::string&) override {}
+    void ShowDisplay(const char*) override {}
     void ShowIndicator(Indicator, const char*) override {}
     void FlashPictureKey(unsigned char) override {}
     void ShowMessage(const char*, const char*, MessageIcon) override {}

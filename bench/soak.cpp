@@ -28,7 +28,7 @@
 #include "engine/abacord.h"
 #include "engine/keys.h"
 #include "shell/abacord_window.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

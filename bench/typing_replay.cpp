@@ -35,7 +35,7 @@
 #include "engine/abacord.h"
 #include "shell/abacord_window.h"
 #include "shell/geodex_app.h"
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
 #include "cli/batch_panel.h"
 
-void BatchPanel::ShowDisplay(const std::string& text) {
+void BatchPanel::ShowDisplay(const char* text) {
     display_ = text;
 }
 
@@ -32,14 +32,9 @@ bool BatchPanel::AskRegister(RegisterUse use, int&) {
     return false;
 }
 
-bool BatchPanel::AskPreferences(Preferences& choice) {
-    if (!preferences_) {
-        Cancelled("Preferences");
-        return false;
-    }
-    choice = *preferences_;
-    preferences_.reset();
-    return true;
+bool BatchPanel::AskPreferences(Preferences&) {
+    Cancelled("Preferences");
+    return false;
 }
 
 bool BatchPanel::AskMacroFile(std::string&) {

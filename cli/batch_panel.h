@@ -1,8 +1,7 @@
 #pragma once
 // The calculator's panel with no window and nobody to ask: it keeps the display text, writes
 // every message to the error stream as "caption: text", and answers every dialog as Cancel,
-// saying so on the same stream. There is no clipboard and nothing to flash. The one answer
-// it can give is the starting modes, as if chosen in the Preferences dialog.
+// saying so on the same stream. There is no clipboard and nothing to flash.
 
 #include <cstdio>
 #include <optional>
@@ -14,7 +13,7 @@ class BatchPanel : public Panel {
   public:
     explicit BatchPanel(std::FILE* errors) : errors_(errors) {}
 
-    void ShowDisplay(const std::string& text) override;
+    void ShowDisplay(const char* text) override;
     void ShowIndicator(Indicator which, const char* text) override;
     void FlashPictureKey(unsigned char key) override;
     void ShowMessage(const char* caption, const char* text, MessageIcon icon) override;
@@ -28,9 +27,6 @@ class BatchPanel : public Panel {
     void MacroRunStarts() override;
     void MacroRunEnds() override;
 
-    // The next Preferences question, and only that one, is answered OK with these.
-    void AnswerPreferencesOnce(const Preferences& modes) { preferences_ = modes; }
-
     const std::string& Display() const { return display_; }
     int MessagesShown() const { return messages_; }
 
@@ -40,5 +36,4 @@ class BatchPanel : public Panel {
     std::FILE* errors_;
     std::string display_;
     int messages_ = 0;
-    std::optional<Preferences> preferences_;
 };

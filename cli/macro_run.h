@@ -14,7 +14,3 @@ struct MacroRunResult {
 // Starts a calculator afresh in the given modes (as if set in the Preferences dialog), loads
 // the file and presses Run. Messages and dialogs are reported on errors.
 MacroRunResult RunMacroFile(const std::string& path, const Preferences& modes, std::FILE* errors);
-
-// Whether the file can be run: a regular file that opens for reading. When not, reason is
-// the system's word for why.
-bool MacroFileReadable(const std::string& path, std::string& reason);

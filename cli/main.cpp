@@ -10,6 +10,7 @@
 #include "cli/macro_run.h"
 #include "cli/options.h"
 #include "cli/stdin_spool.h"
+#include "exchange/macro_file.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int ExitMessages = 1;  // a message was shown, or a file could not be 
 constexpr int ExitUsage = 2;
 
 constexpr char StandardInputName[] = "-";
+constexpr char StandardInputHint[] = " (- reads a macro from standard input)";
 
 constexpr char HelpText[] =
     "Runs each macro file as the Run key does, each from a fresh calculator, and prints the\n"
@@ -68,7 +70,8 @@ bool RunOne(const std::string& name, const Preferences& modes, std::string& disp
             return false;
         }
         path = spool.Path();
-    } else if (!MacroFileReadable(name, problem)) {
+    } else if (!CanRunAsMacro(name, problem)) {
+        if (problem == NotRegularFile) problem += StandardInputHint;
         Complain(name + ": " + problem);
         return false;
     }

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
+#include "dialogs/messages.h"
+#include "platform/services.h"
 #include "resources/window_ids.h"
-#include "shell/platform/services.h"
 
 TGetEEXDialog::TGetEEXDialog(TDialog* parent, const char* name, int16_t& accepted)
     : TDialog(parent, name), accepted_(accepted) {}
@@ -13,8 +14,7 @@ bool TGetEEXDialog::CanClose() {
     // Three characters cannot overflow; text without digits reads as 0.
     const long n = std::strtol(eek, nullptr, 10);
     if (n == 0 || n < -99 || n > 99) {
-        MessageBox(HWindow, "Enter a number between -99 and 99 (0 has no effect).", "Input Error",
-                   MB_OK | MB_ICONEXCLAMATION);
+        ShowDialogMessage(HWindow, MessageName::ExponentOutOfRange);
         return false;
     }
     EEX = static_cast<int16_t>(n);

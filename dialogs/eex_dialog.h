@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/platform/classlib.h"
+#include "platform/classlib.h"
 
 class TGetEEXDialog : public TDialog {
   public:

@@ -1,6 +1,11 @@
 #pragma once
-// Words the dialogs refuse OK with; the register dialogs share theirs.
+// The window side of the calculator's table of messages: message boxes of its rows.
 
-inline constexpr char CantLeaveYet[] = "Can't Leave Yet";
-inline constexpr char PickARegister[] =
-    "Please pick a register to store into, or choose Cancel to exit.";
+#include "engine/messages.h"
+#include "platform/types.h"
+
+// The message box style of an OK box with the icon.
+unsigned MessageBoxStyle(MessageIcon icon);
+
+// Shows the message in a box owned by the dialog.
+void ShowDialogMessage(HWND dialog, MessageName name);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "dialogs/messages.h"
+#include "platform/services.h"
 #include "resources/window_ids.h"
-#include "shell/platform/services.h"
 
 TPrefDialog::TPrefDialog(TDialog* parent, const char* name, Preferences& choice)
     : TDialog(parent, name), choice_(choice) {
@@ -56,8 +56,7 @@ bool TPrefDialog::CanClose() {
         choice_.digits = static_cast<int16_t>(fix[0] - '0');
         return true;
     }
-    MessageBox(HWindow, "Please fill in all fields. (Cancel to exit)", CantLeaveYet,
-               MB_OK | MB_ICONSTOP);
+    ShowDialogMessage(HWindow, MessageName::FillInAllFields);
     return false;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/panel.h"
-#include "shell/platform/classlib.h"
+#include "platform/classlib.h"
 
 class TPrefDialog : public TDialog {
   public:

@@ -1,7 +1,7 @@
 #include "dialogs/register_dialog.h"
 
 #include "dialogs/messages.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool TRegisterDialog::HandBackChoice(const int16_t (&flags)[20]) {
         }
     }
     // Both dialogs say it with the Store dialog's words, storing and all.
-    MessageBox(HWindow, PickARegister, CantLeaveYet, MB_OK | MB_ICONSTOP);
+    ShowDialogMessage(HWindow, MessageName::PickARegister);
     return false;
 }
 

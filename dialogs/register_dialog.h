@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "shell/platform/classlib.h"
+#include "platform/classlib.h"
 
 class TRegisterDialog : public TDialog {
   public:

@@ -139,5 +139,5 @@ void TAbacord::UpdateDisplay() {
 }
 
 void TAbacord::StringDisplay() {
-    panel.ShowDisplay(StringToShow);
+    panel.ShowDisplay(StringToShow.c_str());
 }

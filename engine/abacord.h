@@ -41,21 +41,17 @@ extern Tstack stack;
 extern double Reg[20];
 extern const long double PI;  // the double value of pi, held in extended format
 
-// Puts the globals that a program run finds in static storage (the stack, the labels' texts,
-// the text to show) back to their first values, for one more fresh calculator in one process.
-// The constructor sets the others.
-void ResetCalculatorGlobals();
-
 class TAbacord {
   public:
+    // A fresh calculator, as at the start of a run of the program: every global of the
+    // calculator's state set to its first value.
     explicit TAbacord(Panel& panel);
-    virtual ~TAbacord() = default;
     TAbacord(const TAbacord&) = delete;
     TAbacord& operator=(const TAbacord&) = delete;
 
-    virtual int OpenFile(const char* name);
-    virtual void UpdateDisplay();
-    virtual void StringDisplay();
+    int OpenFile(const char* name);
+    void UpdateDisplay();
+    void StringDisplay();
 
     // Key dispatcher and number entry.
     void Process(unsigned char Key);
@@ -113,6 +109,12 @@ class TAbacord {
     void CMMac();
     void CMCut();
     void CMPaste();
+
+    // The front door for a front end that has its answers already: what the Preferences
+    // dialog's OK and a successful Load apply. LoadMacro reports a file that does not open,
+    // and is false then.
+    void ApplyPreferences(const Preferences& choice);
+    bool LoadMacro(const std::string& path);
 
     // Keys that open dialogs: the panel asks, the key applies the answer.
     void AboutKey();

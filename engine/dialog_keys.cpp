@@ -4,13 +4,7 @@
 #include <cstring>
 
 #include "engine/abacord.h"
-
-namespace {
-
-constexpr char PowerNotSelected[] = "Power not selected.";
-constexpr char EexCaption[] = "EEX";
-
-}  // namespace
+#include "engine/messages.h"
 
 void TAbacord::AboutKey() {
     panel.ShowAbout();
@@ -32,7 +26,7 @@ void TAbacord::EexKey() {
         stack.Y = stack.X;
         SetDisplay(static_cast<double>(stack.X));
     } else {
-        panel.ShowMessage(EexCaption, PowerNotSelected, MessageIcon::Asterisk);
+        ShowMessage(panel, MessageName::PowerNotSelected);
     }
 }
 
@@ -40,7 +34,10 @@ void TAbacord::EexKey() {
 // value formatted.
 void TAbacord::PreferencesKey() {
     Preferences choice;
-    if (!panel.AskPreferences(choice)) return;
+    if (panel.AskPreferences(choice)) ApplyPreferences(choice);
+}
+
+void TAbacord::ApplyPreferences(const Preferences& choice) {
     Mode = choice.mode;
     std::strcpy(ModeString, choice.modeString);
     std::strcpy(DispString, choice.dispString);

@@ -6,6 +6,7 @@
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
+#include "engine/messages.h"
 
 namespace {
 
@@ -16,17 +17,6 @@ constexpr long double ExpLimit = static_cast<long double>(227.95592);
 constexpr long double PowerLimit = 99;
 constexpr long double FactorialLimit = 69;
 constexpr long double WholeTolerance = static_cast<long double>(-1e-07);
-
-constexpr const char* TrigCaption = "Trig Error";
-constexpr const char* HyperbolicInverseText = "Inverse not supported for hyperbolic functions.";
-constexpr const char* InverseRangeText = "Value must be between -1 and 1";
-constexpr const char* LogarithmText = "Number must be greater than 0.";
-constexpr const char* Log10Caption = "Base 10 Logarithm Error";
-constexpr const char* LnCaption = "Natural Logarithm Error";
-constexpr const char* FactorialText = "Input must be integer.  Gamma function not supported.";
-constexpr const char* FactorialCaption = "Factorial function";
-constexpr const char* SqrtText = "Square root of negative number not allowed.";
-constexpr const char* SqrtCaption = "ERROR";
 
 double Circular(unsigned char Key, double a) {
     switch (Key) {
@@ -91,12 +81,12 @@ void TAbacord::Trig(unsigned char Key) {
     }
     // A pending entry stays open after either message; HYP goes off, as its blanked label says.
     if (hyp != 0) {
-        panel.ShowMessage(TrigCaption, HyperbolicInverseText, MessageIcon::Stop);
+        ShowMessage(panel, MessageName::HyperbolicInverse);
         hyp = 0;
         return;
     }
     if (Key != KeyCode::Tan && !(stack.X > -InverseLimit && stack.X < InverseLimit)) {
-        panel.ShowMessage(TrigCaption, InverseRangeText, MessageIcon::Stop);
+        ShowMessage(panel, MessageName::InverseRange);
         return;
     }
     stack.X = RadiansToAngle(*this, Inverse(Key, static_cast<double>(stack.X)));
@@ -109,8 +99,7 @@ void TAbacord::Logarithm(unsigned char Key) {
     const bool common = Key == KeyCode::Log;
     TakeEntry();
     if (shf == 0 && stack.X <= 0) {
-        panel.ShowMessage(common ? Log10Caption : LnCaption, LogarithmText,
-                          MessageIcon::Exclamation);
+        ShowMessage(panel, common ? MessageName::Log10NotPositive : MessageName::LnNotPositive);
         LastKey = ON;
         return;
     }
@@ -182,7 +171,7 @@ void TAbacord::FactorialKey() {
         stackUp();
     }
     if (std::floor(static_cast<double>(stack.X)) - stack.X < WholeTolerance) {
-        panel.ShowMessage(FactorialCaption, FactorialText, MessageIcon::Stop);
+        ShowMessage(panel, MessageName::FactorialNotWhole);
         Error();
         return;
     }
@@ -224,7 +213,7 @@ void TAbacord::RadianKey() {
 void TAbacord::Sqrt() {
     TakeEntry();
     if (stack.X < 0 && shf == 0) {
-        panel.ShowMessage(SqrtCaption, SqrtText, MessageIcon::Exclamation);
+        ShowMessage(panel, MessageName::SqrtNegative);
         LastKey = ON;
         return;
     }

@@ -37,10 +37,11 @@ class Panel {
   public:
     virtual ~Panel() = default;
 
-    /* ShowDisplay: the number display shows exactly this text from now until the next call.
+    /* ShowDisplay: the number display shows exactly this terminated text from now until the next
+       call.
        Called by UpdateDisplay at the end of every key and by StringDisplay ("Macro in use..."
        shows the macro's path, of any length). Before the display exists the call is ignored. */
-    virtual void ShowDisplay(const std::string& text) = 0;
+    virtual void ShowDisplay(const char* text) = 0;
 
     /* ShowIndicator: the indicator shows this text ("SHIFT", "HYP", " " for blank, "Degrees",
        "Fixed"...). Called by Shift, HYP, the trigonometric keys and Preferences OK. */

@@ -19,7 +19,12 @@ static_assert(static_cast<double>(DoublePi) == 3.141592653589793, "the double va
 static_assert(DoublePi == static_cast<long double>(3.141592653589793), "held exactly");
 const long double PI = DoublePi;
 
-void ResetCalculatorGlobals() {
+namespace {
+
+// The globals a run of the program finds in static storage, back at their first values, so
+// that each calculator made in one process starts as fresh as the first. The constructor sets
+// the others.
+void ResetStaticState() {
     stack = Tstack{};
     ModeString[0] = '\0';
     DispString[0] = '\0';
@@ -27,7 +32,10 @@ void ResetCalculatorGlobals() {
     StringToShow.clear();
 }
 
+}  // namespace
+
 TAbacord::TAbacord(Panel& panel) : panel(panel) {
+    ResetStaticState();
     FileName = "No file loaded.";
     DisplayMode = ISFIXED;
     FIX = 4;

@@ -6,13 +6,9 @@
 
 #include "engine/abacord.h"
 #include "engine/c_locale.h"
+#include "engine/messages.h"
 
 namespace {
-
-constexpr char ClipboardCaption[] = "Clipboard Error";
-constexpr char NoText[] = "No data or incompatible data in clipboard.";
-constexpr char TooMuch[] = "Too much data in Clipboard.";
-constexpr char NotNumeric[] = "Data in Clipboard is not numeric.";
 
 // The largest clipboard text a paste takes, its terminator included.
 constexpr size_t MostPasted = 32;
@@ -54,13 +50,13 @@ double LeadingNumber(const char* text) {
 }
 
 // Copies the clipboard's text and its terminator into work (MostPasted + 1 bytes); the
-// refusal's text, or nullptr.
-const char* CopyClipboardText(const std::optional<std::string>& text, char* work) {
-    if (!text) return NoText;
+// refusal, or nothing.
+std::optional<MessageName> CopyClipboardText(const std::optional<std::string>& text, char* work) {
+    if (!text) return MessageName::NoClipboardText;
     const size_t size = text->size() + 1;
-    if (size > MostPasted) return TooMuch;
+    if (size > MostPasted) return MessageName::TooMuchInClipboard;
     std::memcpy(work, text->c_str(), size);
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -71,19 +67,19 @@ void TAbacord::CMCut() {
 
 void TAbacord::CMPaste() {
     char work[MostPasted + 1];
-    const char* refusal = CopyClipboardText(panel.TakeClipboardText(), work);
+    std::optional<MessageName> refusal = CopyClipboardText(panel.TakeClipboardText(), work);
 
     // The number is read whole, however far its digits go: the display shows it in the
     // display format, so nothing of it needs to fit the entry's 15 characters.
     double pasted = 0;
-    if (refusal == nullptr) {
+    if (!refusal) {
         const char* start = work;
         while (IsBlank(*start)) ++start;
         pasted = LeadingNumber(start);
-        if (pasted == 0) refusal = NotNumeric;
+        if (pasted == 0) refusal = MessageName::ClipboardNotNumeric;
     }
-    if (refusal != nullptr) {
-        panel.ShowMessage(ClipboardCaption, refusal, MessageIcon::Exclamation);
+    if (refusal) {
+        ShowMessage(panel, *refusal);
         return;
     }
 

@@ -1,23 +1,14 @@
 // Macro files: text files of keystrokes, replayed through the key dispatcher line by line.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cinttypes>
 #include <cstdio>
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
+#include "engine/messages.h"
+#include "exchange/macro_file.h"
 
 namespace {
-
-constexpr char FileErrorCaption[] = "File Error";
-constexpr char UnableToOpen[] = "Unable to open file";
-constexpr char RunErrorCaption[] = "Run Error";
-constexpr char NothingLoaded[] = "No Macro has been loaded.";
-constexpr char MacroErrorCaption[] = "Macro Error";
-constexpr char BadData[] = "Bad data at line %" PRId64;
 
 constexpr char MacroPattern[] = "*.abk";
 
@@ -34,38 +25,18 @@ bool EscapedKey(char character, unsigned char& key) {
     return false;
 }
 
-void Complain(Panel& panel, const char* text, const char* caption) {
-    panel.ShowMessage(caption, text, MessageIcon::Exclamation);
-}
-
-// Opens a macro file for reading, never creating it. Only a regular file will do: a
-// directory, a pipe or a device could never be read to an end (and a pipe with no writer is
-// not even waited for).
-FILE* OpenMacro(const char* name) {
-    if (name == nullptr) return nullptr;
-    const int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    struct stat info;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(descriptor);
-        return nullptr;
-    }
-    FILE* file = fdopen(descriptor, "rb");
-    if (file == nullptr) close(descriptor);
-    return file;
-}
-
 // Reads the next piece of a line: up to 79 bytes of any value (a zero byte is key code 0),
 // ended by a line feed, which is dropped together with a carriage return right before it.
-// False when the file ended (or failed) before a byte or a line end came.
+// False when the file ended (or failed) before a byte or a line end came. Only this thread
+// reads the file, so each byte is read without taking the stream's lock.
 bool ReadPiece(FILE* file, unsigned char* piece, int& length) {
     length = 0;
     while (length < PieceLength) {
-        int c = std::getc(file);
+        int c = getc_unlocked(file);
         if (c == EOF) return length > 0;
         if (c == '\n') return true;
         if (c == '\r') {
-            const int next = std::getc(file);
+            const int next = getc_unlocked(file);
             if (next == '\n') return true;
             if (next != EOF) std::ungetc(next, file);
         }
@@ -92,18 +63,27 @@ bool RunPiece(TAbacord& calc, const unsigned char* piece, int length) {
 
 void TAbacord::LoadFile() {
     FileName = MacroPattern;
-    if (!panel.AskMacroFile(FileName)) return;
-    if (OpenFile(FileName.c_str()) == 1) {
-        Loaded = 1;
-    } else {
-        Complain(panel, UnableToOpen, FileErrorCaption);
+    std::string chosen = FileName;
+    if (!panel.AskMacroFile(chosen)) return;
+    LoadMacro(chosen);
+}
+
+// A file that does not open is reported twice, once by OpenFile and once here, as the Load key
+// always did.
+bool TAbacord::LoadMacro(const std::string& path) {
+    FileName = path;
+    if (OpenFile(FileName.c_str()) != 1) {
+        ShowMessage(panel, MessageName::UnableToOpen);
+        return false;
     }
+    Loaded = 1;
+    return true;
 }
 
 int TAbacord::OpenFile(const char* name) {
     FILE* file = OpenMacro(name);
     if (file == nullptr) {
-        Complain(panel, UnableToOpen, FileErrorCaption);
+        ShowMessage(panel, MessageName::UnableToOpen);
         return 0;
     }
     std::fclose(file);
@@ -112,13 +92,13 @@ int TAbacord::OpenFile(const char* name) {
 
 void TAbacord::RunFile() {
     if (Loaded == 0) {
-        Complain(panel, NothingLoaded, RunErrorCaption);
+        ShowMessage(panel, MessageName::NothingLoaded);
         return;
     }
     // The file stays open for the whole run, even when a key of it loads another.
     FILE* file = OpenMacro(FileName.c_str());
     if (file == nullptr) {
-        Complain(panel, UnableToOpen, FileErrorCaption);
+        ShowMessage(panel, MessageName::UnableToOpen);
         return;
     }
     panel.MacroRunStarts();
@@ -130,11 +110,9 @@ void TAbacord::RunFile() {
         more = ReadPiece(file, piece, length);
         ++line;
         if (!RunPiece(*this, piece, length)) {
-            char text[64];
-            std::snprintf(text, sizeof text, BadData, line);
             std::fclose(file);
             panel.MacroRunEnds();
-            Complain(panel, text, MacroErrorCaption);
+            ShowMessage(panel, MessageName::BadData, line);
             return;
         }
         Ent();

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ void StartOffscreenApplication() {
 }
 
 std::unique_ptr<TAbacordWindow> FreshKeypad() {
-    ResetCalculatorGlobals();
     auto keypad = std::make_unique<TAbacordWindow>();
     if (!keypad->Create()) {
         std::fprintf(stderr, "the keypad window could not be built\n");

@@ -1,58 +1,28 @@
 #include "fuzz/core_invariants.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "engine/c_locale.h"
 #include "engine/keys.h"
+#include "engine/messages.h"
 
 namespace {
 
 constexpr char Blank[] = " ";
 
-struct KnownMessage {
-    const char* caption;
-    const char* text;
-    MessageIcon icon;
-};
-
-// The messages a key can show (the statistics queries and Paste are menu commands).
-constexpr KnownMessage KeyMessages[] = {
-    {"Trig Error", "Inverse not supported for hyperbolic functions.", MessageIcon::Stop},
-    {"Trig Error", "Value must be between -1 and 1", MessageIcon::Stop},
-    {"Base 10 Logarithm Error", "Number must be greater than 0.", MessageIcon::Exclamation},
-    {"Natural Logarithm Error", "Number must be greater than 0.", MessageIcon::Exclamation},
-    {"Factorial function", "Input must be integer.  Gamma function not supported.",
-     MessageIcon::Stop},
-    {"ERROR", "Square root of negative number not allowed.", MessageIcon::Exclamation},
-    {"EEX", "Power not selected.", MessageIcon::Asterisk},
-    {"File Error", "Unable to open file", MessageIcon::Exclamation},
-    {"Run Error", "No Macro has been loaded.", MessageIcon::Exclamation},
-};
-
-constexpr char MacroErrorCaption[] = "Macro Error";
-constexpr char BadDataPrefix[] = "Bad data at line ";
-
-// "Bad data at line " and a line number from 1, with no leading zero.
-bool IsBadDataText(const std::string& text) {
-    const size_t prefix = sizeof BadDataPrefix - 1;
-    if (text.compare(0, prefix, BadDataPrefix) != 0 || text.size() == prefix) return false;
-    if (text[prefix] == '0') return false;
-    for (size_t i = prefix; i < text.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
-    }
-    return true;
-}
-
-bool IsKeyMessage(const RecordedMessage& m) {
-    if (m.caption == MacroErrorCaption) {
-        return m.icon == MessageIcon::Exclamation && IsBadDataText(m.text);
-    }
-    for (const KnownMessage& known : KeyMessages) {
-        if (m.caption == known.caption && m.text == known.text && m.icon == known.icon) {
-            return true;
+// A row of the table of messages, with a line number from 1 where the row takes one.
+bool IsTableMessage(const RecordedMessage& m) {
+    for (const MessageRow& row : Messages) {
+        if (m.caption != row.caption || m.icon != row.icon) continue;
+        if (row.name != MessageName::BadData) {
+            if (m.text == row.text) return true;
+            continue;
         }
+        const size_t digits = m.text.find_last_not_of("0123456789") + 1;
+        if (digits == m.text.size() || m.text.size() - digits > 18) continue;
+        const int64_t line = std::stoll(m.text.substr(digits));
+        if (line >= 1 && m.text == MessageText(MessageName::BadData, line)) return true;
     }
     return false;
 }
@@ -106,7 +76,7 @@ const char* BrokenPanelRecord(const AnsweringPanel& panel) {
         if (!IsPictureKey(key)) return "a flash of a key that is no picture key";
     }
     for (const RecordedMessage& m : panel.messages) {
-        if (!IsKeyMessage(m)) return "a message that no key shows";
+        if (!IsTableMessage(m)) return "a message that is no row of the table";
     }
     if (!panel.unanswered.empty()) return "a question asked of no answer";
     return nullptr;

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "shell/platform/file_dialog.h"
+#include "platform/file_dialog.h"
 
 namespace {
 

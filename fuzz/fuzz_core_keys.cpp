@@ -67,7 +67,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteStream input(data, size);
-    ResetCalculatorGlobals();
     AnsweringPanel panel(input, MacroFile().Path(), MacroFile().MissingPath());
     TAbacord calc(panel);
     std::string keys;

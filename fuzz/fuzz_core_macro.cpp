@@ -34,7 +34,6 @@ const char* BrokenByRun(const TAbacord& calc, const AnsweringPanel& panel) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MacroFile().Write(data, size);
     ByteStream input(data, size);
-    ResetCalculatorGlobals();
     AnsweringPanel panel(input, MacroFile().Path(), MacroFile().MissingPath());
     TAbacord calc(panel);
     FileName = MacroFile().Path();

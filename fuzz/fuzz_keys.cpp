@@ -12,7 +12,7 @@
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
 #include "fuzz/failure.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

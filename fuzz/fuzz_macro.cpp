@@ -13,7 +13,7 @@
 #include "fuzz/dialog_answerer.h"
 #include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/c_locale.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The exponent dialog "EEKAMOUSE": the power of ten that X is multiplied by.
 
+#include "platform/types.h"
 #include "resources/templates.h"
-#include "shell/platform/types.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Template 1: the open-file dialog the "Load" key runs.
 
+#include "platform/file_dialog.h"
 #include "resources/templates.h"
-#include "shell/platform/file_dialog.h"
 
 namespace {
 

@@ -18,3 +18,8 @@ std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates() {
     static const AcceleratorTemplate* const all[] = {&CalcAccelerators};
     return all;
 }
+
+std::span<const IconResource> ProgramIcons() {
+    static const IconResource all[] = {{"calc", ":/calc_icon.png"}};
+    return all;
+}

@@ -7,8 +7,9 @@
 namespace {
 
 constexpr MenuItemTemplate DataItems[] = {
-    {MenuCommand::CopyToClipboard, "&Copy to Clipboard", false},
-    {MenuCommand::PasteFromClipboard, "&Paste from Clipboard", false},
+    // Ctrl+C and Ctrl+V type characters 3 and 22, which match no accelerator.
+    {MenuCommand::CopyToClipboard, "&Copy to Clipboard", false, "Ctrl+C"},
+    {MenuCommand::PasteFromClipboard, "&Paste from Clipboard", false, "Ctrl+V"},
 };
 
 constexpr MenuItemTemplate StatisticsItems[] = {

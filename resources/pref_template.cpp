@@ -1,7 +1,7 @@
 // The Preferences dialog "PREF": the number of digits, the display type and the angle type.
 
+#include "platform/types.h"
 #include "resources/templates.h"
-#include "shell/platform/types.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "platform/types.h"
 #include "resources/templates.h"
-#include "shell/platform/types.h"
 
 namespace {
 

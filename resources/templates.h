@@ -1,8 +1,8 @@
 #pragma once
 // The program's resources, each defined in its own file of this folder.
 
+#include "platform/resource.h"
 #include "resources/window_ids.h"
-#include "shell/platform/resource.h"
 
 extern const DialogTemplate AboutTemplate;
 extern const DialogTemplate CalcTemplate;

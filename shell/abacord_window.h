@@ -9,9 +9,9 @@
 
 #include "engine/abacord.h"
 #include "engine/panel.h"
+#include "platform/classlib.h"
+#include "platform/services.h"
 #include "resources/window_ids.h"
-#include "shell/platform/classlib.h"
-#include "shell/platform/services.h"
 
 class TStackWindow;
 
@@ -45,7 +45,7 @@ class TAbacordWindow : public TDialog, public Panel {
     void CMStackWindow(TMessage& msg);
 
     // The calculator's panel.
-    void ShowDisplay(const std::string& text) override;
+    void ShowDisplay(const char* text) override;
     void ShowIndicator(Indicator which, const char* text) override;
     void FlashPictureKey(unsigned char key) override;
     void ShowMessage(const char* caption, const char* text, MessageIcon icon) override;
@@ -62,6 +62,9 @@ class TAbacordWindow : public TDialog, public Panel {
   private:
     // Made when first opened; it must exist before calc, which shows its display as it is made.
     std::unique_ptr<TStackWindow> stackWindow_;
+    // The number display, found once the window is set up (every key shows it); the same
+    // holds as for stackWindow_.
+    HWND display_ = nullptr;
 
   public:
     TAbacord calc;  // the calculator this window shows

@@ -1,9 +1,9 @@
 #include "shell/accessible_keys.h"
 
+#include "platform/accessibility.h"
+#include "platform/services.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/accessibility.h"
-#include "shell/platform/services.h"
 
 void RegisterAccessibleKeys(TAbacordWindow& window) {
     for (const BitmapKey& key : BitmapKeys) {

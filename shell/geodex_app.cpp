@@ -1,7 +1,15 @@
 #include "shell/geodex_app.h"
 
+#include <QGuiApplication>
+
+#include "platform/services.h"
 #include "shell/abacord_window.h"
-#include "shell/platform/services.h"
+
+// The program's names, for the desktop (its entry and icon) and the folder of its shared data.
+TGeodexApp::TGeodexApp(const char* name, int argc, char** argv) : TApplication(name, argc, argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("abacord"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ABACORD_APP_ID));
+}
 
 void TGeodexApp::InitMainWindow() {
     MainWindow = new TAbacordWindow;

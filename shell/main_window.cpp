@@ -1,9 +1,9 @@
 // The window side of the keypad: its class, the layout of the picture keys and their pictures.
 
+#include "platform/gdi.h"
 #include "shell/abacord_window.h"
 #include "shell/accessible_keys.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/gdi.h"
 #include "shell/stack_window.h"
 
 namespace {
@@ -49,6 +49,7 @@ void TAbacordWindow::SetupWindow() {
     const double conx = static_cast<double>(client.right) / MY_X;
     const double cony = static_cast<double>(client.bottom) / MY_Y;
     for (const BitmapKey& key : BitmapKeys) this->*key.rect = KeyRect(conx, cony, key);
+    display_ = GetDlgItem(HWindow, ID_DISPLAY);
 
     upline = LoadBitmap("upline");
     dnline = LoadBitmap("dnline");

@@ -2,9 +2,9 @@
 // and a release on the key runs its operation directly, without the key dispatcher.
 
 #include "engine/keys.h"
+#include "platform/gdi.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/gdi.h"
 
 const BitmapKey BitmapKeys[5] = {
     {&TAbacordWindow::SqrR, 12, 162, 36, 24, &TAbacordWindow::sqrup, &TAbacordWindow::sqrdn,

@@ -1,9 +1,10 @@
 // Painting the keypad: the legend strips, the picture keys and the controls' colours.
 
 #include "engine/keys.h"
+#include "platform/gdi.h"
+#include "platform/services.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/gdi.h"
 
 int16_t tripped = 0;
 
@@ -25,8 +26,11 @@ void TAbacordWindow::DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMA
     if (MadeDC) ReleaseDC(HWindow, DC);
 }
 
+// In a macro run, a press that no frame would show is not drawn: drawn pressed and released
+// again, the key would look just as it does.
 void TAbacordWindow::FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed,
                                     HBITMAP released) {
+    if (UnattendedRun::NothingShowsNow()) return;
     HDC DC = GetDC(HWindow);
     DrawBMP(DC, rect.left, rect.top, width, height, pressed);
     HoldPressedLook();

@@ -15,7 +15,9 @@
 #include "display/full_text.h"
 #include "engine/abacord.h"
 #include "engine/panel.h"
-#include "shell/platform/companion_window.h"
+#include "platform/companion_window.h"
+#include "platform/frames.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -23,10 +25,6 @@ constexpr char Caption[] = "Abacord Stack";
 constexpr char TableName[] = "Stack and registers";
 constexpr int NameColumn = 0;
 constexpr int ValueColumn = 1;
-// During a macro the rows are brought up to date at most this often: one frame at 60 Hz.
-constexpr int FrameMilliseconds = 16;
-// Reading the clock takes about as long as a key of a fast macro; every few keys will do.
-constexpr int ChangesBetweenClockReadings = 8;
 // Room in the value column for the widest display text.
 constexpr char WidestText[] = "-8.888888888E-188";
 constexpr int ValueMargin = 24;  // pixels beside the widest text
@@ -139,6 +137,7 @@ TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
       copy_(new QAction("&Copy", this)),
       table_(new StackTable(this, copy_)) {
     MakeCompanionWindow(this, keypad);
+    PresentAtMostOnceAFrame(this);
     setWindowTitle(Caption);
 
     const std::vector<RowText> rows = RowsOf(calc_);
@@ -206,27 +205,26 @@ void TStackWindow::PlaceBesideKeypad() {
     move(at);
 }
 
+// During a macro run the rows are brought up to date at most once a display frame; the frame
+// that shows the keypad's changes shows them too.
 void TStackWindow::CalculatorChanged() {
     if (!isVisible()) return;  // brought up to date when shown
-    if (macroRuns_ == 0) {
+    if (!UnattendedRun::InProgress()) {
         Refresh();
         return;
     }
     // Shown when the event loop next runs (a dialog the macro opens) unless it is shown sooner.
-    if (!pendingRefresh_.isActive()) pendingRefresh_.start(FrameMilliseconds);
+    if (!pendingRefresh_.isActive()) {
+        pendingRefresh_.start(std::chrono::ceil<std::chrono::milliseconds>(DisplayFrame));
+    }
     if (++changesSinceClockReading_ < ChangesBetweenClockReadings) return;
     changesSinceClockReading_ = 0;
-    if (sinceRefresh_.elapsed() < FrameMilliseconds) return;
-    // A macro keeps the event loop waiting, so what changed is drawn here.
-    table_->viewport()->repaint(Refresh());
+    if (FrameClock::now() < lastRefresh_ + DisplayFrame) return;
+    Refresh();
 }
 
-void TStackWindow::MacroRunStarts() {
-    ++macroRuns_;
-}
-
-void TStackWindow::MacroRunEnds() {
-    if (--macroRuns_ == 0 && isVisible()) Refresh();
+void TStackWindow::MacroRunEnded() {
+    if (!UnattendedRun::InProgress() && isVisible()) Refresh();
 }
 
 void TStackWindow::CopySelectedRow() {
@@ -245,7 +243,7 @@ void TStackWindow::showEvent(QShowEvent* event) {
 // their place in the table is returned.
 QRegion TStackWindow::Refresh() {
     pendingRefresh_.stop();
-    sinceRefresh_.start();
+    lastRefresh_ = FrameClock::now();
     QRegion changed;
     const std::vector<RowText> rows = RowsOf(calc_);
     for (int row = 0; row < table_->rowCount(); ++row) {

@@ -4,12 +4,12 @@
 // each statistics sum, its value as the display would show it and in full in its tooltip. It
 // only reads the calculator; a row can be copied, and keys typed in it go to the keypad.
 
-#include <QElapsedTimer>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
-#include "shell/platform/types.h"
+#include "platform/frames.h"
+#include "platform/types.h"
 
 class Panel;
 class QAction;
@@ -25,8 +25,8 @@ class TStackWindow : public QWidget {
     void Open();
     // The calculator has changed: shown at once, or during a macro at most once a frame.
     void CalculatorChanged();
-    void MacroRunStarts();
-    void MacroRunEnds();
+    // A macro run has ended: what it changed last is shown.
+    void MacroRunEnded();
     // Puts the selected row's value in full on the clipboard.
     void CopySelectedRow();
 
@@ -42,8 +42,7 @@ class TStackWindow : public QWidget {
     QAction* copy_;
     QTableWidget* table_;
     bool placed_ = false;
-    int macroRuns_ = 0;
     int changesSinceClockReading_ = 0;
-    QElapsedTimer sinceRefresh_;
+    FrameClock::time_point lastRefresh_;
     QTimer pendingRefresh_;  // a change during a macro that came too soon after the last
 };

@@ -6,33 +6,26 @@
 #include <cstring>
 
 #include "dialogs/eex_dialog.h"
+#include "dialogs/messages.h"
 #include "dialogs/pref_dialog.h"
 #include "dialogs/rcl_dialog.h"
 #include "dialogs/sto_dialog.h"
+#include "platform/accessibility.h"
+#include "platform/clipboard.h"
+#include "platform/file_dialog.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/accessibility.h"
-#include "shell/platform/clipboard.h"
-#include "shell/platform/file_dialog.h"
 #include "shell/stack_window.h"
 
 namespace {
 
 constexpr char LoadTemplate[] = "1";
 
-unsigned IconStyle(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Stop: return MB_ICONSTOP;
-        case MessageIcon::Asterisk: return MB_ICONASTERISK;
-        default: return MB_ICONEXCLAMATION;
-    }
-}
-
 }  // namespace
 
 // Every key ends by showing the display, so the stack window follows from here.
-void TAbacordWindow::ShowDisplay(const std::string& text) {
-    if (HWND display = GetDlgItem(HWindow, ID_DISPLAY)) SetWindowText(display, text.c_str());
+void TAbacordWindow::ShowDisplay(const char* text) {
+    if (display_ != nullptr) SetWindowText(display_, text);
     if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
 }
 
@@ -51,7 +44,7 @@ void TAbacordWindow::FlashPictureKey(unsigned char key) {
 // while the message is up.
 void TAbacordWindow::ShowMessage(const char* caption, const char* text, MessageIcon icon) {
     if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
-    MessageBox(HWindow, text, caption, MB_OK | IconStyle(icon));
+    MessageBox(HWindow, text, caption, MessageBoxStyle(icon));
 }
 
 void TAbacordWindow::ShowAbout() {
@@ -117,11 +110,10 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
 void TAbacordWindow::MacroRunStarts() {
     if (macroRuns_++ == 0) unattendedRun_.emplace();
     BeginAccessibleBurst();
-    if (stackWindow_ != nullptr) stackWindow_->MacroRunStarts();
 }
 
 void TAbacordWindow::MacroRunEnds() {
     EndAccessibleBurst();
     if (--macroRuns_ == 0) unattendedRun_.reset();
-    if (stackWindow_ != nullptr) stackWindow_->MacroRunEnds();
+    if (stackWindow_ != nullptr) stackWindow_->MacroRunEnded();
 }

@@ -7,14 +7,9 @@
 #include <optional>
 
 #include "engine/abacord.h"
+#include "engine/messages.h"
 
 namespace {
-
-const char* const StatisticsCaption = "Statistics Error";
-const char* const TooFewText = "Not enough observations for calculation.";
-const char* const InconsistentText =
-    "The sums no longer fit any set of observations. Clear the statistics and enter "
-    "the pairs again.";
 
 double Accumulated(double sum, long double term) {
     return static_cast<double>(sum + term);
@@ -45,10 +40,6 @@ std::optional<double> SampleDeviation(int64_t count, double sum, double sumSquar
         spread = 0;
     }
     return std::sqrt(static_cast<double>(spread / (n * (n - 1))));
-}
-
-void ReportStatisticsError(Panel& panel, const char* text) {
-    panel.ShowMessage(StatisticsCaption, text, MessageIcon::Exclamation);
 }
 
 double PopulationScale(int64_t count) {
@@ -133,45 +124,45 @@ void TAbacord::CMSumxy() {
 }
 
 void TAbacord::CMMeanx() {
-    if (TooFewForMean(sumcount)) return ReportStatisticsError(panel, TooFewText);
+    if (TooFewForMean(sumcount)) return ShowMessage(panel, MessageName::TooFewObservations);
     meanx = sumx / static_cast<double>(sumcount);
     ShowStatistic(meanx);
 }
 
 void TAbacord::CMMeany() {
-    if (TooFewForMean(sumcount)) return ReportStatisticsError(panel, TooFewText);
+    if (TooFewForMean(sumcount)) return ShowMessage(panel, MessageName::TooFewObservations);
     meany = sumy / static_cast<double>(sumcount);
     ShowStatistic(meany);
 }
 
 void TAbacord::CMSDevN1x() {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
+    if (TooFewForDeviation(sumcount)) return ShowMessage(panel, MessageName::TooFewObservations);
     const std::optional<double> sample = SampleDeviation(sumcount, sumx, sumx2);
-    if (!sample) return ReportStatisticsError(panel, InconsistentText);
+    if (!sample) return ShowMessage(panel, MessageName::InconsistentSums);
     sdevn1x = *sample;
     ShowStatistic(sdevn1x);
 }
 
 void TAbacord::CMSDevNx() {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
+    if (TooFewForDeviation(sumcount)) return ShowMessage(panel, MessageName::TooFewObservations);
     const std::optional<double> sample = SampleDeviation(sumcount, sumx, sumx2);
-    if (!sample) return ReportStatisticsError(panel, InconsistentText);
+    if (!sample) return ShowMessage(panel, MessageName::InconsistentSums);
     sdevnx = PopulationScale(sumcount) * *sample;
     ShowStatistic(sdevnx);
 }
 
 void TAbacord::CMSDevN1y() {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
+    if (TooFewForDeviation(sumcount)) return ShowMessage(panel, MessageName::TooFewObservations);
     const std::optional<double> sample = SampleDeviation(sumcount, sumy, sumy2);
-    if (!sample) return ReportStatisticsError(panel, InconsistentText);
+    if (!sample) return ShowMessage(panel, MessageName::InconsistentSums);
     sdevn1y = *sample;
     ShowStatistic(sdevn1y);
 }
 
 void TAbacord::CMSDevNy() {
-    if (TooFewForDeviation(sumcount)) return ReportStatisticsError(panel, TooFewText);
+    if (TooFewForDeviation(sumcount)) return ShowMessage(panel, MessageName::TooFewObservations);
     const std::optional<double> sample = SampleDeviation(sumcount, sumy, sumy2);
-    if (!sample) return ReportStatisticsError(panel, InconsistentText);
+    if (!sample) return ShowMessage(panel, MessageName::InconsistentSums);
     sdevny = PopulationScale(sumcount) * *sample;
     ShowStatistic(sdevny);
 }

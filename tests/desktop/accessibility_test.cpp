@@ -1,4 +1,4 @@
-#include "shell/platform/accessibility.h"
+#include "platform/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/readable_label.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "resources/window_ids.h"
-#include "shell/platform/readable_label.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
 #include "tests/desktop/recording_window.h"
 
 namespace {

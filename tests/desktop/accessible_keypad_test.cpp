@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "resources/templates.h"
 #include "resources/window_ids.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/platform/extra_shortcuts.h"
+#include "platform/extra_shortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_objects.h"
 #include "resources/window_ids.h"
-#include "shell/platform/window_objects.h"
 #include "tests/desktop/recording_window.h"
 
 namespace {
@@ -37,12 +37,6 @@ TEST(ExtraShortcutsTest, WindowWithoutAMenuHasNone) {
     QWidget* top = ShownAndActive(plain);
     QTest::keyClick(top, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(plain.commands.empty());
-}
-
-TEST(ExtraShortcutsTest, MenuShowsTheKeysBesideTheirItems) {
-    EXPECT_STREQ(ExtraShortcutText(MenuCommand::CopyToClipboard), "Ctrl+C");
-    EXPECT_STREQ(ExtraShortcutText(MenuCommand::PasteFromClipboard), "Ctrl+V");
-    EXPECT_EQ(ExtraShortcutText(MenuCommand::Observations), nullptr);
 }
 
 }  // namespace

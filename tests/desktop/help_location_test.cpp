@@ -1,4 +1,4 @@
-#include "shell/platform/help_location.h"
+#include "platform/help_location.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST_P(HelpLocationTest, FirstExistingFileWins) {
         PutFile(shared);
     }
     const std::string expected = *c.found ? (prefix / c.found).string() : std::string();
-    EXPECT_EQ(LocateHelpFile((prefix / "bin").string(), "ABACORD.HLP"), expected);
+    EXPECT_EQ(LocateHelpFile((prefix / "bin").string(), "abacord", "ABACORD.HLP"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/classlib.h"
-#include "shell/platform/help_location.h"
+#include "platform/help_location.h"
+#include "shell/geodex_app.h"
 
 namespace {
 
@@ -50,12 +50,12 @@ std::vector<int> CornerAlphas(const QImage& image) {
 }
 
 TEST_F(InstalledTest, ProgramFindsItsHelpInTheSharedDataFolder) {
-    EXPECT_EQ(LocateHelpFile(prefix + "/bin", "ABACORD.HLP"),
+    EXPECT_EQ(LocateHelpFile(prefix + "/bin", "abacord", "ABACORD.HLP"),
               prefix + "/share/abacord/ABACORD.HLP");
 }
 
 TEST_F(InstalledTest, DesktopFileNameNamesTheInstalledEntry) {
-    TApplication app("Calc", 0, nullptr);
+    TGeodexApp app("Calc", 0, nullptr);
     const std::string id = QGuiApplication::desktopFileName().toStdString();
     ASSERT_FALSE(id.empty());
     EXPECT_TRUE(std::filesystem::exists(prefix + "/share/applications/" + id + ".desktop")) << id;

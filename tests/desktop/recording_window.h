@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "shell/platform/classlib.h"
+#include "platform/classlib.h"
 
 struct SeenMouse {
     unsigned message;

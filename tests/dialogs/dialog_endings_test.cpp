@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "engine/keys.h"
+#include "platform/window_objects.h"
 #include "resources/window_ids.h"
-#include "shell/platform/window_objects.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "shell/platform/resource.h"
+#include "platform/resource.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 namespace {

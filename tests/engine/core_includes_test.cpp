@@ -1,10 +1,13 @@
 // The calculator core knows no window: no file of engine/, display/, stats/ or exchange/
-// includes a Qt header or a file of the window side (shell/, dialogs/).
+// includes a Qt header or a file of the window side (shell/, dialogs/, resources/, platform/).
+// And the folders stand on floors: no file includes one of a floor above its own, and the two
+// foundations, engine/ and platform/, know nothing of each other.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ std::string IncludedHeader(const std::string& line) {
 // a relative path.
 bool IsWindowSide(const std::string& header) {
     static const std::regex windowSide(
-        R"(^(Q[A-Za-z]|q(?!uadmath)[a-z0-9_]*\.h$|(\.\./)*(shell|dialogs)/))");
+        R"(^(Q[A-Za-z]|q(?!uadmath)[a-z0-9_]*\.h$|(\.\./)*(shell|dialogs|resources|platform)/))");
     return std::regex_search(header, windowSide);
 }
 
@@ -51,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, IncludeLine,
                                            IncludeCase{"#include <QtCore/QString>", true},
                                            IncludeCase{"  #  include <qglobal.h>", true},
                                            IncludeCase{"#include \"shell/abacord_window.h\"", true},
-                                           IncludeCase{"#include \"shell/platform/services.h\"",
-                                                       true},
+                                           IncludeCase{"#include \"platform/services.h\"", true},
                                            IncludeCase{"#include \"dialogs/pref_dialog.h\"", true},
                                            IncludeCase{"#include \"../shell/bitmap_keys.h\"", true},
                                            IncludeCase{"#include \"engine/abacord.h\"", false},
@@ -80,6 +82,54 @@ TEST(CoreIncludes, NoFileOfTheCoreIncludesTheWindowSide) {
         }
     }
     EXPECT_GE(scanned, 10) << "the core's files were not found under " << ABACORD_SOURCE_DIR;
+}
+
+// The floor of each folder of the program: a file may include files of its own folder and of
+// lower floors, never of a higher one; on the ground floor, only of its own folder.
+const std::map<std::string, int> Floors = {
+    {"engine", 0}, {"platform", 0}, {"display", 1},   {"stats", 1}, {"exchange", 1},
+    {"cli", 1},    {"dialogs", 1},  {"resources", 1}, {"shell", 2},
+};
+
+// The program's folder an #include names ("engine" for "engine/abacord.h"), or "".
+std::string IncludedFolder(const std::string& header) {
+    const size_t slash = header.find('/');
+    if (slash == std::string::npos) return "";
+    const std::string folder = header.substr(0, slash);
+    return Floors.count(folder) != 0 ? folder : "";
+}
+
+bool RunsBackUp(const std::string& from, const std::string& to) {
+    if (to.empty() || to == from) return false;
+    const int floor = Floors.at(from);
+    return Floors.at(to) > floor || (floor == 0 && Floors.at(to) == 0);
+}
+
+TEST(Floors, NoIncludeRunsBackUpAFloor) {
+    EXPECT_TRUE(RunsBackUp("engine", "platform")) << "the two foundations stay apart";
+    EXPECT_TRUE(RunsBackUp("platform", "resources"));
+    EXPECT_TRUE(RunsBackUp("dialogs", "shell"));
+    EXPECT_FALSE(RunsBackUp("shell", "platform"));
+    EXPECT_FALSE(RunsBackUp("cli", "exchange"));
+    int scanned = 0;
+    for (const auto& [folder, floor] : Floors) {
+        const fs::path root = fs::path(ABACORD_SOURCE_DIR) / folder;
+        ASSERT_TRUE(fs::is_directory(root)) << root;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+            ++scanned;
+            std::ifstream file(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(file, line); ++number) {
+                const std::string to = IncludedFolder(IncludedHeader(line));
+                EXPECT_FALSE(RunsBackUp(folder, to))
+                    << fs::relative(entry.path(), ABACORD_SOURCE_DIR).string() << ":" << number
+                    << " includes a file of " << to << "/";
+            }
+        }
+    }
+    EXPECT_GE(scanned, 80) << "the program's files were not found under " << ABACORD_SOURCE_DIR;
 }
 
 }  // namespace

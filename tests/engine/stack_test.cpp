@@ -1,5 +1,7 @@
 // The operand stack, ENTER, roll down, x<>y, Clx, Clear and the error state.
 
+#include <cstring>
+
 #include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
@@ -16,6 +18,31 @@ TEST_F(StackTest, StartsEmptyInDegreesFixedFour) {
     EXPECT_EQ(FileName, "No file loaded.");
     EXPECT_EQ(calc->LastKey, ON);
     EXPECT_STREQ(calc->Number, "0.0000");
+}
+
+// A calculator made after another in the same process starts as fresh as the first: nobody
+// has to reset its globals before making it.
+TEST_F(StackTest, ANewCalculatorStartsFresh) {
+    Type("5\r6\r");
+    AnswerRegister(3);
+    Press({KeyCode::Store});
+    Preferences sci;
+    sci.mode = RAD;
+    sci.displayMode = SCIENTIFIC;
+    sci.digits = 2;
+    std::strcpy(sci.modeString, "Radians");
+    std::strcpy(sci.dispString, "Sci");
+    calc->ApplyPreferences(sci);
+    StringToShow = "a path";
+    Restart();
+    ExpectStack(0, 0, 0, 0, 0);
+    for (double r : Reg) EXPECT_EQ(r, 0);
+    EXPECT_EQ(Mode, DEG);
+    EXPECT_EQ(DisplayMode, ISFIXED);
+    EXPECT_EQ(FIX, 4);
+    EXPECT_STREQ(ModeString, "");
+    EXPECT_EQ(StringToShow, "");
+    EXPECT_EQ(Display(), "0.0000");
 }
 
 TEST_F(StackTest, UpAndDownMoveTheLevels) {

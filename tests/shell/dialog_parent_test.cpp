@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "engine/keys.h"
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

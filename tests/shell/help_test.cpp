@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTextBrowser>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "engine/keys.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

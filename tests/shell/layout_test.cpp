@@ -3,8 +3,8 @@
 #include <array>
 #include <ostream>
 
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {
@@ -53,7 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {262, 435, 321, 472}}));
 
 TEST(KeypadWindow, IsBuiltWithTheDesignClientSize) {
-    ResetCalculatorGlobals();
     TAbacordWindow keypad;
     ASSERT_TRUE(keypad.Create());
     EXPECT_EQ(Of(keypad.EntR), EntDesign);

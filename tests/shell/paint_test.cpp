@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "engine/keys.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/picture_fixture.h"
 
 namespace {

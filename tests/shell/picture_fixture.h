@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform/gdi_objects.h"
-#include "shell/platform/window_objects.h"
+#include "platform/gdi_objects.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 class PictureTest : public CalculatorTest {

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "engine/keys.h"
-#include "shell/platform/services.h"
+#include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {
@@ -180,7 +180,6 @@ TEST_P(TypedFast, KeysWaitingForTheHoldDoWhatTheSameMacroDoes) {
     const Outcome typed = Now(Display());
     EXPECT_EQ(typed.display, c.display);
 
-    ResetCalculatorGlobals();
     TAbacordWindow other;
     ASSERT_TRUE(other.Create());
     FileName = WriteMacro(c.macro);

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "shell/platform/device_pixels.h"
+#include "platform/device_pixels.h"
 #include "tests/shell/picture_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 
 namespace {
 

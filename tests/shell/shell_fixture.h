@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "shell/geodex_app.h"
-#include "shell/platform/window_objects.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 // Presses and releases a key on the widget, with the modifier keys going down first as on a

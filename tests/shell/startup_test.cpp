@@ -7,14 +7,13 @@
 #include <QTimer>
 
 #include "shell/geodex_app.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {
 
 TEST(Startup, OpensTheKeypadTakesKeysAndEndsWithStatusZero) {
-    ResetCalculatorGlobals();
     int argc = 1;
     char name[] = "abacord";
     char* argv[] = {name, nullptr};

@@ -4,10 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 WindowSession::WindowSession() {
-    ResetCalculatorGlobals();
     // As if the About box of the first paint had come and gone: a test that shows the keypad
     // gets no About box unless it asks for one.
     tripped = 1;

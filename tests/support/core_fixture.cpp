@@ -1,7 +1,6 @@
 #include "tests/support/core_fixture.h"
 
 RecordingSession::RecordingSession() {
-    ResetCalculatorGlobals();
     calculator = std::make_unique<TAbacord>(panel);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-void RecordingPanel::ShowDisplay(const std::string& text) {
+void RecordingPanel::ShowDisplay(const char* text) {
     display = text;
     ++displayUpdates;
 }

@@ -20,7 +20,7 @@ struct RecordedMessage {
 
 class RecordingPanel : public Panel {
   public:
-    void ShowDisplay(const std::string& text) override;
+    void ShowDisplay(const char* text) override;
     void ShowIndicator(Indicator which, const char* text) override;
     void FlashPictureKey(unsigned char key) override;
     void ShowMessage(const char* caption, const char* text, MessageIcon icon) override;

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <clocale>
 
-#include "shell/platform/services.h"
+#include "platform/services.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

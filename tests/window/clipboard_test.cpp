@@ -1,14 +1,14 @@
 // Copy and Paste of the keypad window through the desktop's clipboard: the text that arrives
 // there, what the clipboard offers as text, and a clipboard held open.
 
-#include "shell/platform/clipboard.h"
+#include "platform/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "platform/window_objects.h"
 #include "resources/window_ids.h"
-#include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

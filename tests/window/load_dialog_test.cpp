@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/keys.h"
+#include "platform/file_dialog.h"
+#include "platform/window_objects.h"
 #include "resources/window_ids.h"
-#include "shell/platform/file_dialog.h"
-#include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "engine/keys.h"
+#include "platform/file_dialog.h"
+#include "platform/gdi_objects.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "shell/bitmap_keys.h"
-#include "shell/platform/file_dialog.h"
-#include "shell/platform/gdi_objects.h"
-#include "shell/platform/services.h"
-#include "shell/platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {

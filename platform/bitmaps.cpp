@@ -1,0 +1,73 @@
+// Pictures loaded by name from the program's resources (resources/pictures.qrc), each at its
+// design size and at the larger scales it was drawn at (NAME@2x.bmp, NAME@3x.bmp).
+
+#include <QIcon>  // qt_findAtNxFile
+#include <QImage>
+#include <QString>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/gdi_objects.h"
+#include "platform/services.h"
+
+namespace {
+
+// Loaded once per name and kept for the whole run, so a handle stays valid for any window.
+std::map<std::string, std::unique_ptr<HBITMAP__>>& LoadedBitmaps() {
+    static std::map<std::string, std::unique_ptr<HBITMAP__>> bitmaps;
+    return bitmaps;
+}
+
+}  // namespace
+
+// The pictures live in a static library, whose resource registration the linker would drop
+// unless something refers to it.
+static void RegisterPicturesOnce() {
+    static bool registered = false;
+    if (registered) return;
+    Q_INIT_RESOURCE(pictures);
+    registered = true;
+}
+
+HBITMAP LoadBitmap(const char* name) {
+    RegisterPicturesOnce();
+    if (name == nullptr) return nullptr;
+    const std::string key = QString::fromUtf8(name).toLower().toStdString();
+    auto& bitmaps = LoadedBitmaps();
+    if (auto found = bitmaps.find(key); found != bitmaps.end()) return found->second.get();
+
+    const QString file = QString(":/pictures/%1.bmp").arg(QString::fromStdString(key));
+    const QImage design(file);
+    if (design.isNull()) return nullptr;
+    auto bitmap = std::make_unique<HBITMAP__>();
+    bitmap->size = design.size();
+    bitmap->file = file;
+    return bitmaps.emplace(key, std::move(bitmap)).first->second.get();
+}
+
+const QImage& PictureAtRatio(HBITMAP bitmap, double ratio) {
+    if (bitmap->readyRatio == ratio) return bitmap->ready;
+    // The file Qt's own icons and labels would take: NAME@Nx for the ratio rounded up, or the
+    // nearest smaller one there is.
+    QImage drawing =
+        QImage(qt_findAtNxFile(bitmap->file, ratio)).convertToFormat(QImage::Format_RGB32);
+    const QSize device(static_cast<int>(std::lround(bitmap->size.width() * ratio)),
+                       static_cast<int>(std::lround(bitmap->size.height() * ratio)));
+    if (drawing.size() != device) {
+        drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawing.setDevicePixelRatio(1);  // its pixels are counted as they are
+    bitmap->ready = drawing;
+    bitmap->readyRatio = ratio;
+    return bitmap->ready;
+}
+
+bool IsLoadedBitmap(const void* object) {
+    if (object == nullptr) return false;
+    for (const auto& [name, bitmap] : LoadedBitmaps()) {
+        if (bitmap.get() == object) return true;
+    }
+    return false;
+}

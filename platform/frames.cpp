@@ -1,0 +1,201 @@
+// Display frames: a window's changes reach the screen at most once a frame.
+
+#include "platform/frames.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/message_queue.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
+
+namespace {
+
+FrameClock::time_point LastFrame;  // the clock's epoch until the first frame
+
+bool FrameDue(FrameClock::time_point now) {
+    return now >= LastFrame + DisplayFrame;
+}
+
+// Holds back a window's requests to reach the screen (Qt's UpdateRequest, which paints the
+// changed widgets into the window's backing store and hands that to the window system) until
+// a frame is due, and then lets one through.
+class FramePresenter : public QObject {
+  public:
+    explicit FramePresenter(QWidget* window) : QObject(window), window_(window) {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (held_) Present();
+        });
+        window->installEventFilter(this);
+        All().push_back(this);
+    }
+    ~FramePresenter() override { std::erase(All(), this); }
+
+    static std::vector<FramePresenter*>& All() {
+        static std::vector<FramePresenter*> presenters;
+        return presenters;
+    }
+
+    void Present() {
+        held_ = false;
+        timer_.stop();
+        LastFrame = FrameClock::now();
+        presenting_ = true;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window_, &request);
+        presenting_ = false;
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest || presenting_) return false;
+        const FrameClock::time_point now = FrameClock::now();
+        if (FrameDue(now)) {
+            LastFrame = now;
+            held_ = false;
+            timer_.stop();
+            return false;
+        }
+        held_ = true;
+        if (!timer_.isActive()) {
+            timer_.start(
+                std::chrono::ceil<std::chrono::milliseconds>(LastFrame + DisplayFrame - now));
+        }
+        return true;
+    }
+
+  private:
+    QWidget* window_;
+    QTimer timer_;
+    bool held_ = false;  // a request waits for the next frame
+    bool presenting_ = false;
+};
+
+struct TextChange {
+    HWND control;
+    QPointer<QWidget> widget;
+    std::string text;
+};
+
+struct AreaChange {
+    QPointer<QWidget> widget;
+    QRect area;
+};
+
+std::vector<TextChange> HeldTexts;
+std::vector<AreaChange> HeldUpdates;
+bool ApplyPosted = false;
+int UnattendedRuns = 0;
+
+// A dialog or message box that a key of the run opens shows the keypad as it is by then.
+void ApplyFromTheEventLoop() {
+    if (ApplyPosted) return;
+    ApplyPosted = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            ApplyPosted = false;
+            ApplyHeldChanges();
+        },
+        Qt::QueuedConnection);
+}
+
+void PresentWhenFrameDue() {
+    static bool presenting = false;  // what the events draw comes here again
+    static int changesUnread = 0;
+    if (presenting || ++changesUnread < ChangesBetweenClockReadings) return;
+    changesUnread = 0;
+    if (!FrameDue(FrameClock::now())) return;
+    presenting = true;
+    ApplyHeldChanges();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    PresentFrame();
+    presenting = false;
+}
+
+}  // namespace
+
+void PresentAtMostOnceAFrame(QWidget* window) {
+    new FramePresenter(window);
+}
+
+FrameClock::time_point NextFrame() {
+    return std::max(FrameClock::now(), LastFrame + DisplayFrame);
+}
+
+void PresentFrame() {
+    for (FramePresenter* presenter : FramePresenter::All()) presenter->Present();
+}
+
+bool HoldTextForFrame(HWND control, const char* text) {
+    if (!UnattendedRun::InProgress() || control->owner == nullptr || control->owner->modal)
+        return false;
+    auto held = std::find_if(HeldTexts.begin(), HeldTexts.end(),
+                             [control](const TextChange& h) { return h.control == control; });
+    if (held == HeldTexts.end()) {
+        HeldTexts.push_back({control, control->widget, text});
+    } else {
+        held->text = text;
+    }
+    ApplyFromTheEventLoop();
+    PresentWhenFrameDue();
+    return true;
+}
+
+const std::string* HeldText(HWND control) {
+    for (const TextChange& held : HeldTexts) {
+        if (held.control == control) return &held.text;
+    }
+    return nullptr;
+}
+
+bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
+    if (!UnattendedRun::InProgress()) return false;
+    auto held = std::find_if(HeldUpdates.begin(), HeldUpdates.end(),
+                             [widget](const AreaChange& h) { return h.widget == widget; });
+    if (held == HeldUpdates.end()) {
+        HeldUpdates.push_back({widget, area});
+    } else {
+        held->area = held->area.united(area);
+    }
+    ApplyFromTheEventLoop();
+    PresentWhenFrameDue();
+    return true;
+}
+
+void ApplyHeldChanges() {
+    for (const TextChange& held : HeldTexts) {
+        if (held.widget) SetControlText(held.control, held.text.c_str());
+    }
+    HeldTexts.clear();
+    for (const AreaChange& held : HeldUpdates) {
+        if (held.widget) held.widget->update(held.area);
+    }
+    HeldUpdates.clear();
+}
+
+UnattendedRun::UnattendedRun() {
+    ++UnattendedRuns;
+}
+
+UnattendedRun::~UnattendedRun() {
+    if (--UnattendedRuns > 0) return;
+    ApplyHeldChanges();
+    DeliverWaitingSoon();
+}
+
+bool UnattendedRun::InProgress() {
+    return UnattendedRuns > 0;
+}
+
+bool UnattendedRun::NothingShowsNow() {
+    return InProgress() && !FrameDue(FrameClock::now());
+}

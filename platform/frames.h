@@ -1,0 +1,49 @@
+#pragma once
+// Display frames. Whatever changes in a keypad window (its canvas, a control's text, a
+// button's state) is drawn at once, but it reaches the screen at most once a display frame:
+// Qt's requests to put a window's changes on the screen (update, repaint) that come sooner
+// than a frame after the last frame are held back, and one frame shows all of them when its
+// time comes. So drawing never waits for the screen, however many keys come in a frame.
+
+#include <chrono>
+#include <string>
+
+#include "platform/types.h"
+
+class QRect;
+class QWidget;
+
+using FrameClock = std::chrono::steady_clock;
+
+// One frame of a 60 Hz display.
+inline constexpr std::chrono::microseconds DisplayFrame{16667};
+
+// A run makes a few changes a key, millions a second: reading the clock at each of them costs
+// more than a key's arithmetic, and every eighth is still hundreds of times a frame.
+inline constexpr int ChangesBetweenClockReadings = 8;
+
+// From now on the top-level window reaches the screen at most once a frame.
+void PresentAtMostOnceAFrame(QWidget* window);
+
+// When the next frame may be presented: now, if one is due.
+FrameClock::time_point NextFrame();
+
+// Puts what has changed in those windows on the screen now, as one frame.
+void PresentFrame();
+
+// During a run of keys that does not return to the event loop (a macro), a change to a keypad
+// window waits for the next frame before it goes into the window: nobody can see more often than
+// that, and each key stays as quick as the calculator. Once a frame is due, the held changes go in,
+// the windows take what the window system has sent other than input (exposures, the window
+// manager's pings), and what changed is presented, so the run shows its numbers going by.
+// Input waits for the run to end. Outside a run nothing is held (false).
+//
+// A control's new text; GetWindowText reads it at once.
+bool HoldTextForFrame(HWND control, const char* text);
+// The text held for a control, or nullptr.
+const std::string* HeldText(HWND control);
+// A part of a widget to be drawn again (a canvas area drawn outside a paint request).
+bool HoldUpdateForFrame(QWidget* widget, const QRect& area);
+// Puts every held change into its window now: at the end of a run, and by the event loop when
+// a run opens a dialog or message box.
+void ApplyHeldChanges();

@@ -1,0 +1,15 @@
+#pragma once
+// Key events as the messages the application filter offers: the key going down, then the
+// character it types. Only platform includes this.
+
+#include <QKeyEvent>
+
+#include "platform/types.h"
+
+// WM_KEYDOWN: the virtual key in WParam (0 for a key without one), the modifier flags held
+// in LParam; the modifier key going down counts as held.
+TMessage KeyDownMessage(const QKeyEvent& event, HWND window);
+
+// WM_CHAR with the character typed (Ctrl with a letter types the control character 1 to 26);
+// false when the key types none, as with Alt held or a key outside Latin-1.
+bool CharMessage(const QKeyEvent& event, HWND window, TMessage& msg);

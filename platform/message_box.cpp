@@ -1,0 +1,48 @@
+// Message boxes: real modal QMessageBoxes, so the desktop and screen readers see ordinary ones.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "platform/closing_surface.h"
+#include "platform/services.h"
+#include "platform/window_objects.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(unsigned style) {
+    switch (style & 0xF0) {
+        case MB_ICONSTOP: return QMessageBox::Critical;
+        case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+        case MB_ICONASTERISK: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+// A message box that leaves the screen before it is destroyed, like every closing dialog.
+class ClosingMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+    void done(int result) override {
+        TakeOffScreenNow(this);
+        QMessageBox::done(result);
+    }
+};
+
+}  // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, unsigned style) {
+    EndMenuMode();
+    QWidget* parent = TopWidgetOf(owner);
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
+    if (parent == nullptr) parent = hadKeyboard;
+    ClosingMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
+                          QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    // As on the old system, the owner gets the keyboard back, also with no window manager;
+    // when a companion of the owner had it, the companion does.
+    QWidget* back = hadKeyboard != nullptr ? hadKeyboard.data() : parent;
+    if (back != nullptr) back->activateWindow();
+    return IDOK;
+}
