@@ -98,12 +98,12 @@ void PutOnClipboard(uint8_t form, const QByteArray& content) {
     clipboard->setMimeData(data);
 }
 
-// The value of the number a text begins with once blanks are skipped, read from its first
-// 15 characters (blanks before it do not count); nullopt when it begins with none.
+// The value of the number a text begins with once blanks are skipped, read whole however far
+// its digits go; nullopt when it begins with none.
 std::optional<double> LeadingValue(const std::string& text) {
     const size_t start = text.find_first_not_of(" \t\n\v\f\r");
     if (start == std::string::npos) return std::nullopt;
-    const std::string entry = text.substr(start, 15);
+    const std::string entry = text.substr(start);
     static const std::regex number(R"(^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
     std::smatch match;
     if (!std::regex_search(entry, match, number)) return std::nullopt;
