@@ -48,63 +48,42 @@ void CancelIfOpen(const QPointer<QDialog>& dialog) {
     if (dialog && dialog->isVisible()) dialog->reject();
 }
 
-}  // namespace
-
-DialogAnswerer::DialogAnswerer(ByteStream& input) : input_(input) {
-    qApp->installEventFilter(this);
-}
-
-DialogAnswerer::~DialogAnswerer() {
-    qApp->removeEventFilter(this);
-}
-
-bool DialogAnswerer::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (dialog != nullptr && dialog->isModal()) {
-            // Answered from inside the dialog's own loop, once it runs.
-            QPointer<QDialog> guarded(dialog);
-            QTimer::singleShot(0, this, [this, guarded] {
-                if (guarded && guarded->isVisible()) Handle(guarded);
-            });
-        }
+// Up to seven characters: from the digits, signs and exponent letters, or (the top bit of
+// the length byte set) any Latin-1 character at all.
+void TypeInto(QDialog* dialog, ByteStream& input) {
+    const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+    if (edits.isEmpty()) return;
+    QLineEdit* edit = edits[input.Next() % edits.size()];
+    const uint8_t length = input.Next();
+    QString text;
+    for (int i = 0; i < length % 8; ++i) {
+        const uint8_t c = input.Next();
+        text += (length & 0x80) != 0 ? QChar(c) : QChar(Typed[c % (sizeof Typed - 1)]);
     }
-    return QObject::eventFilter(watched, event);
+    edit->setText(text);
 }
 
-void DialogAnswerer::Handle(QDialog* dialog) {
-    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-        CancelIfOpen(box);
-    } else if (qobject_cast<QFileDialog*>(dialog) != nullptr ||
-               Control(dialog, FileNameField) != nullptr) {
-        AnswerFileDialog(dialog);
-    } else {
-        Answer(dialog);
-    }
-}
-
-void DialogAnswerer::Answer(QDialog* dialog) {
+void AnswerDialog(QDialog* dialog, ByteStream& input) {
     QPointer<QDialog> guarded(dialog);
     for (int action = 0; action < MostActions && guarded && guarded->isVisible(); ++action) {
-        switch (input_.Next() % 4) {
+        switch (input.Next() % 4) {
             case 0: CancelIfOpen(guarded); return;
             case 1: Press(guarded, OkId); break;  // a refused OK leaves room for more
             case 2: {
                 const QList<QRadioButton*> radios = guarded->findChildren<QRadioButton*>();
-                if (!radios.isEmpty()) radios[input_.Next() % radios.size()]->click();
+                if (!radios.isEmpty()) radios[input.Next() % radios.size()]->click();
                 break;
             }
-            case 3: TypeInto(guarded); break;
+            case 3: TypeInto(guarded, input); break;
         }
     }
     if (guarded && guarded->isVisible()) Press(guarded, OkId);
     CancelIfOpen(guarded);
 }
 
-void DialogAnswerer::AnswerFileDialog(QDialog* dialog) {
+void AnswerFileDialog(QDialog* dialog, ByteStream& input) {
     QPointer<QDialog> guarded(dialog);
-    if (input_.Next() % 2 == 1) {
+    if (input.Next() % 2 == 1) {
         if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
             files->selectFile(MissingFile);
             dialog->accept();
@@ -118,17 +97,13 @@ void DialogAnswerer::AnswerFileDialog(QDialog* dialog) {
     CancelIfOpen(guarded);
 }
 
-// Up to seven characters: from the digits, signs and exponent letters, or (the top bit of
-// the length byte set) any Latin-1 character at all.
-void DialogAnswerer::TypeInto(QDialog* dialog) {
-    const QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
-    if (edits.isEmpty()) return;
-    QLineEdit* edit = edits[input_.Next() % edits.size()];
-    const uint8_t length = input_.Next();
-    QString text;
-    for (int i = 0; i < length % 8; ++i) {
-        const uint8_t c = input_.Next();
-        text += (length & 0x80) != 0 ? QChar(c) : QChar(Typed[c % (sizeof Typed - 1)]);
+}  // namespace
+
+void AnswerFromInput(QDialog* dialog, ByteStream& input) {
+    if (qobject_cast<QFileDialog*>(dialog) != nullptr ||
+        Control(dialog, FileNameField) != nullptr) {
+        AnswerFileDialog(dialog, input);
+    } else {
+        AnswerDialog(dialog, input);
     }
-    edit->setText(text);
 }

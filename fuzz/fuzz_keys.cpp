@@ -13,6 +13,7 @@
 #include "fuzz/dialog_answerer.h"
 #include "fuzz/failure.h"
 #include "platform/services.h"
+#include "tests/support/modal_answerer.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ByteStream input(data, size);
     {
-        DialogAnswerer answerer(input);
+        ModalAnswerer answerer;
+        answerer.AnswerOthers([&input](QDialog* dialog) { AnswerFromInput(dialog, input); });
         std::unique_ptr<TAbacordWindow> keypad = FreshKeypad();
         TAbacord* calc = &keypad->calc;
         std::string keys;

@@ -14,6 +14,7 @@
 #include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
 #include "platform/services.h"
+#include "tests/support/modal_answerer.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The dialogs read their answers from the macro's own bytes, front to back.
     ByteStream input(data, size);
     {
-        DialogAnswerer answerer(input);
+        ModalAnswerer answerer;
+        answerer.AnswerOthers([&input](QDialog* dialog) { AnswerFromInput(dialog, input); });
         std::unique_ptr<TAbacordWindow> keypad = FreshKeypad();
         TAbacord* calc = &keypad->calc;
         FileName = MacroFile().Path();

@@ -18,6 +18,10 @@ void ModalAnswerer::Answer(std::function<void(QDialog*)> answer) {
     answers.push_back(std::move(answer));
 }
 
+void ModalAnswerer::AnswerOthers(std::function<void(QDialog*)> answer) {
+    others = std::move(answer);
+}
+
 bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         auto* dialog = qobject_cast<QDialog*>(watched);
@@ -36,6 +40,10 @@ void ModalAnswerer::Handle(QDialog* dialog) {
         messages.push_back(
             {box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
         box->button(QMessageBox::Ok)->click();
+        return;
+    }
+    if (answers.empty() && others) {
+        others(dialog);
         return;
     }
     if (answers.empty()) {
