@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/modes.h"
@@ -40,6 +41,14 @@ extern TDisplayMode HoldDisplayMode;
 extern Tstack stack;
 extern double Reg[20];
 extern const long double PI;  // the double value of pi, held in extended format
+
+// The straight line y = intercept + slope·x fitted to the pairs by least squares, and the
+// correlation coefficient of the pairs.
+struct FittedLine {
+    double slope;
+    double intercept;
+    std::optional<double> r;  // none while all y are equal
+};
 
 class TAbacord {
   public:
@@ -102,6 +111,15 @@ class TAbacord {
     void CMSDevNx();
     void CMSDevN1y();
     void CMSDevNy();
+    void CMSlope();
+    void CMIntercept();
+    void CMCorrelation();
+    void CMEstimateY();  // the line's y at X
+    void CMEstimateX();  // the line's x for a y of X
+
+    // The line through the pairs as the sums hold them; none while fewer than two pairs are
+    // counted, all x are equal, the sums fit no pairs, or a value is beyond a double's range.
+    std::optional<FittedLine> Line() const;
 
     // Macro files and the clipboard.
     void LoadFile();
@@ -148,6 +166,8 @@ class TAbacord {
     void FlashThen(unsigned char Key, void (TAbacord::*operation)());
     void Accumulate(int sign);  // the common part of Σ+ (+1) and Σ− (−1)
     void ShowStatistic(double value);
+    void ShowLineStatistic(long double value);
+    long double XAsEntered();  // X, or the number being typed as it would be taken
 
     Panel& panel;
 };

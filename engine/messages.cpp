@@ -34,6 +34,18 @@ constexpr MessageRow Messages[MessageCount] = {
      "The sums no longer fit any set of observations. Clear the statistics and enter the pairs "
      "again.",
      MessageIcon::Exclamation},
+    {MessageName::AllXEqual, StatisticsCaption,
+     "The x values are all equal, or too close for the sums to tell apart. No line can be "
+     "fitted.",
+     MessageIcon::Exclamation},
+    {MessageName::AllYEqual, StatisticsCaption,
+     "The y values are all equal, or too close for the sums to tell apart. The correlation "
+     "is not defined.",
+     MessageIcon::Exclamation},
+    {MessageName::LevelLine, StatisticsCaption,
+     "The line is level (slope 0). No x can be estimated from y.", MessageIcon::Exclamation},
+    {MessageName::LineBeyondRange, StatisticsCaption, "The result is too large to show.",
+     MessageIcon::Exclamation},
     {MessageName::UnableToOpen, "File Error", "Unable to open file", MessageIcon::Exclamation},
     {MessageName::NothingLoaded, "Run Error", "No Macro has been loaded.",
      MessageIcon::Exclamation},

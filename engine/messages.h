@@ -17,6 +17,10 @@ enum class MessageName {
     PowerNotSelected,
     TooFewObservations,
     InconsistentSums,
+    AllXEqual,
+    AllYEqual,
+    LevelLine,
+    LineBeyondRange,
     UnableToOpen,
     NothingLoaded,
     BadData,  // its text takes the line number

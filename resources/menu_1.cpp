@@ -25,6 +25,12 @@ constexpr MenuItemTemplate StatisticsItems[] = {
     {MenuCommand::PopulationDeviationX, "Std. Dev. ( x ) \b(population)", false},
     {MenuCommand::SampleDeviationY, "Std. Dev. ( y ) \b(sample)", false},
     {MenuCommand::PopulationDeviationY, "Std. Dev. ( y ) \b(population)", false},
+    {0, nullptr, false},
+    {MenuCommand::Slope, "Slope", false},
+    {MenuCommand::Intercept, "Intercept", false},
+    {MenuCommand::Correlation, "Correlation r", false},
+    {MenuCommand::EstimateY, "Estimate y from X", false},
+    {MenuCommand::EstimateX, "Estimate x from X", false},
 };
 
 constexpr MenuItemTemplate ModuleItems[] = {

@@ -36,6 +36,12 @@ constexpr int SampleDeviationY = 519;
 constexpr int PopulationDeviationY = 520;
 constexpr int SumXY = 521;
 constexpr int StackWindow = 530;  // opens the window of the stack, the registers and the sums
+// The line through the pairs.
+constexpr int Slope = 540;
+constexpr int Intercept = 541;
+constexpr int Correlation = 542;
+constexpr int EstimateY = 543;
+constexpr int EstimateX = 544;
 constexpr int HelpIndex = 901;
 constexpr int UsingHelp = 905;
 

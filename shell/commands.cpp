@@ -91,6 +91,11 @@ constexpr CalculatorCommand CalculatorCommands[] = {
     {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y},
     {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy},
     {MenuCommand::SumXY, &TAbacord::CMSumxy},
+    {MenuCommand::Slope, &TAbacord::CMSlope},
+    {MenuCommand::Intercept, &TAbacord::CMIntercept},
+    {MenuCommand::Correlation, &TAbacord::CMCorrelation},
+    {MenuCommand::EstimateY, &TAbacord::CMEstimateY},
+    {MenuCommand::EstimateX, &TAbacord::CMEstimateX},
 };
 
 }  // namespace

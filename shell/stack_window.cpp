@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,25 @@ std::string Shown(double value) {
     return FormatDisplayText(value, DisplayMode, FIX).text;
 }
 
+RowText ValueRow(const char* name, double value) {
+    return {name, Shown(value), FullValueText(value)};
+}
+
+// The line's rows stay while there is no line, their values empty: a screen reader keeps its
+// place in a table whose rows never move, and reads an empty value as blank.
+constexpr char SlopeName[] = "Slope";
+constexpr char InterceptName[] = "Intercept";
+constexpr char CorrelationName[] = "Correlation r";
+
+void AddLineRows(const TAbacord& calc, std::vector<RowText>& rows) {
+    const std::optional<FittedLine> line = calc.Line();
+    rows.push_back(line ? ValueRow(SlopeName, line->slope) : RowText{SlopeName, "", ""});
+    rows.push_back(line ? ValueRow(InterceptName, line->intercept)
+                        : RowText{InterceptName, "", ""});
+    rows.push_back(line && line->r ? ValueRow(CorrelationName, *line->r)
+                                   : RowText{CorrelationName, "", ""});
+}
+
 // Every row, top to bottom, from the calculator as it stands.
 std::vector<RowText> RowsOf(const TAbacord& calc) {
     std::vector<RowText> rows;
@@ -86,6 +106,7 @@ std::vector<RowText> RowsOf(const TAbacord& calc) {
         const double value = calc.*sum.value;
         rows.push_back({QString::fromUtf8(sum.name), Shown(value), FullValueText(value)});
     }
+    AddLineRows(calc, rows);
     return rows;
 }
 
@@ -231,7 +252,9 @@ void TStackWindow::CopySelectedRow() {
     const QList<QTableWidgetItem*> selected = table_->selectedItems();
     if (selected.isEmpty()) return;
     const std::vector<RowText> rows = RowsOf(calc_);
-    clipboard_.PutClipboardText(rows[static_cast<size_t>(selected.front()->row())].full.c_str());
+    const std::string& full = rows[static_cast<size_t>(selected.front()->row())].full;
+    if (full.empty()) return;  // a line's row while there is no line
+    clipboard_.PutClipboardText(full.c_str());
 }
 
 void TStackWindow::showEvent(QShowEvent* event) {

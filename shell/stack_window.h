@@ -1,8 +1,9 @@
 #pragma once
 // "Abacord Stack": a window beside the keypad that shows the whole calculator at once. One
-// row for each stack level (S at the top, X at the bottom), each of the twenty registers and
-// each statistics sum, its value as the display would show it and in full in its tooltip. It
-// only reads the calculator; a row can be copied, and keys typed in it go to the keypad.
+// row for each stack level (S at the top, X at the bottom), each of the twenty registers, each
+// statistics sum and the line through the pairs, its value as the display would show it and
+// in full in its tooltip. It only reads the calculator; a row can be copied, and keys typed in
+// it go to the keypad.
 
 #include <QRegion>
 #include <QTimer>

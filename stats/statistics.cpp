@@ -23,6 +23,12 @@ bool TooFewForDeviation(int64_t count) {
     return static_cast<double>(count) < 1.9;
 }
 
+// The largest error the rounding of the stored sums can put into n·S2 − S1², the spread of
+// a variable times n².
+long double RoundingBound(long double n, long double S1, long double S2) {
+    return 2 * n * DBL_EPSILON * (n * std::fabs(S2) + S1 * S1);
+}
+
 // √((n·S2 − S1²) ÷ (n·(n − 1))), for a count of at least 2. Equal values can leave the
 // difference slightly below zero through the rounding of the stored sums; up to the largest
 // error that rounding can give that is a deviation of 0. Further below zero no observations
@@ -35,11 +41,57 @@ std::optional<double> SampleDeviation(int64_t count, double sum, double sumSquar
     const long double S2 = sumSquares;
     long double spread = n * S2 - S1 * S1;
     if (spread < 0) {
-        const long double roundingBound = 2 * n * DBL_EPSILON * (n * std::fabs(S2) + S1 * S1);
-        if (-spread > roundingBound) return std::nullopt;
+        if (-spread > RoundingBound(n, S1, S2)) return std::nullopt;
         spread = 0;
     }
     return std::sqrt(static_cast<double>(spread / (n * (n - 1))));
+}
+
+// The least-squares line through the pairs, from the sums, or why there is none. The spreads
+// are taken as n² times the (co)variances, so that no division rounds them.
+struct LineFit {
+    std::optional<MessageName> refusal;
+    long double slope = 0, intercept = 0;
+    std::optional<long double> r;  // none while all y are equal
+    bool level = false;            // slope 0 up to rounding: no x gives another y
+};
+
+LineFit Refused(MessageName why) {
+    LineFit fit;
+    fit.refusal = why;
+    return fit;
+}
+
+LineFit FitLine(const TAbacord& calc) {
+    if (TooFewForDeviation(calc.sumcount)) return Refused(MessageName::TooFewObservations);
+    const long double n = static_cast<long double>(calc.sumcount);
+    const long double Sx = calc.sumx, Sy = calc.sumy;
+    const long double spreadX = n * calc.sumx2 - Sx * Sx;
+    const long double spreadY = n * calc.sumy2 - Sy * Sy;
+    const long double spreadXY = n * calc.sumxy - Sx * Sy;
+    // A spread within the rounding of the sums is no spread: dividing by it would give noise.
+    const long double boundX = RoundingBound(n, Sx, calc.sumx2);
+    const long double boundY = RoundingBound(n, Sy, calc.sumy2);
+    // Observations keep |spreadXY| ≤ √(spreadX·spreadY) (Cauchy–Schwarz), up to rounding.
+    const long double mostXY =
+        std::sqrt((std::max(spreadX, 0.0L) + boundX) * (std::max(spreadY, 0.0L) + boundY));
+    if (spreadX < -boundX || spreadY < -boundY || std::fabs(spreadXY) > mostXY) {
+        return Refused(MessageName::InconsistentSums);
+    }
+    if (spreadX <= boundX) return Refused(MessageName::AllXEqual);
+    LineFit fit;
+    fit.slope = spreadXY / spreadX;
+    fit.intercept = (Sy - fit.slope * Sx) / n;
+    if (spreadY > boundY) {
+        fit.r = std::clamp(spreadXY / std::sqrt(spreadX * spreadY), -1.0L, 1.0L);
+    }
+    // The rounding of spreadXY is bounded as that of the two spreads together.
+    fit.level = !fit.r || std::fabs(spreadXY) <= std::sqrt(boundX * boundY);
+    return fit;
+}
+
+bool Showable(long double value) {
+    return std::isfinite(static_cast<double>(value));
 }
 
 double PopulationScale(int64_t count) {
@@ -165,4 +217,57 @@ void TAbacord::CMSDevNy() {
     if (!sample) return ShowMessage(panel, MessageName::InconsistentSums);
     sdevny = PopulationScale(sumcount) * *sample;
     ShowStatistic(sdevny);
+}
+
+void TAbacord::ShowLineStatistic(long double value) {
+    if (!Showable(value)) return ShowMessage(panel, MessageName::LineBeyondRange);
+    ShowStatistic(static_cast<double>(value));
+}
+
+// Read without taking it, so that a refused estimate leaves the entry as it was.
+long double TAbacord::XAsEntered() {
+    long double x = stack.X;
+    if (LastKey == OFF) ConvertToDouble(x);
+    return x;
+}
+
+std::optional<FittedLine> TAbacord::Line() const {
+    const LineFit fit = FitLine(*this);
+    if (fit.refusal || !Showable(fit.slope) || !Showable(fit.intercept)) return std::nullopt;
+    FittedLine line{static_cast<double>(fit.slope), static_cast<double>(fit.intercept),
+                    std::nullopt};
+    if (fit.r) line.r = static_cast<double>(*fit.r);
+    return line;
+}
+
+void TAbacord::CMSlope() {
+    const LineFit fit = FitLine(*this);
+    if (fit.refusal) return ShowMessage(panel, *fit.refusal);
+    ShowLineStatistic(fit.slope);
+}
+
+void TAbacord::CMIntercept() {
+    const LineFit fit = FitLine(*this);
+    if (fit.refusal) return ShowMessage(panel, *fit.refusal);
+    ShowLineStatistic(fit.intercept);
+}
+
+void TAbacord::CMCorrelation() {
+    const LineFit fit = FitLine(*this);
+    if (fit.refusal) return ShowMessage(panel, *fit.refusal);
+    if (!fit.r) return ShowMessage(panel, MessageName::AllYEqual);
+    ShowLineStatistic(*fit.r);
+}
+
+void TAbacord::CMEstimateY() {
+    const LineFit fit = FitLine(*this);
+    if (fit.refusal) return ShowMessage(panel, *fit.refusal);
+    ShowLineStatistic(fit.intercept + fit.slope * XAsEntered());
+}
+
+void TAbacord::CMEstimateX() {
+    const LineFit fit = FitLine(*this);
+    if (fit.refusal) return ShowMessage(panel, *fit.refusal);
+    if (fit.level) return ShowMessage(panel, MessageName::LevelLine);
+    ShowLineStatistic((XAsEntered() - fit.intercept) / fit.slope);
 }

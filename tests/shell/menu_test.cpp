@@ -25,15 +25,30 @@ TEST_F(MenuTest, EveryEnabledItemSendsItsCommand) {
         for (QAction* item : title->menu()->actions()) item->trigger();
     }
     EXPECT_EQ(titles, QStringList({"&Data", "&Statistics", "&Module", "&Help"}));
-    EXPECT_EQ(
-        window.commands,
-        Ints({MenuCommand::CopyToClipboard, MenuCommand::PasteFromClipboard,
-              MenuCommand::Observations, MenuCommand::MeanX, MenuCommand::MeanY, MenuCommand::SumX,
-              MenuCommand::SumX2, MenuCommand::SumY, MenuCommand::SumY2, MenuCommand::SumXY,
-              MenuCommand::SampleDeviationX, MenuCommand::PopulationDeviationX,
-              MenuCommand::SampleDeviationY, MenuCommand::PopulationDeviationY,
-              MenuCommand::MacroInUse, MenuCommand::StackWindow, MenuCommand::HelpIndex,
-              MenuCommand::UsingHelp, KeyCode::About}))
+    EXPECT_EQ(window.commands, Ints({MenuCommand::CopyToClipboard,
+                                     MenuCommand::PasteFromClipboard,
+                                     MenuCommand::Observations,
+                                     MenuCommand::MeanX,
+                                     MenuCommand::MeanY,
+                                     MenuCommand::SumX,
+                                     MenuCommand::SumX2,
+                                     MenuCommand::SumY,
+                                     MenuCommand::SumY2,
+                                     MenuCommand::SumXY,
+                                     MenuCommand::SampleDeviationX,
+                                     MenuCommand::PopulationDeviationX,
+                                     MenuCommand::SampleDeviationY,
+                                     MenuCommand::PopulationDeviationY,
+                                     MenuCommand::Slope,
+                                     MenuCommand::Intercept,
+                                     MenuCommand::Correlation,
+                                     MenuCommand::EstimateY,
+                                     MenuCommand::EstimateX,
+                                     MenuCommand::MacroInUse,
+                                     MenuCommand::StackWindow,
+                                     MenuCommand::HelpIndex,
+                                     MenuCommand::UsingHelp,
+                                     KeyCode::About}))
         << "Surveying and Civil Engineering are greyed";
 }
 
@@ -46,6 +61,21 @@ TEST_F(MenuTest, StackWindowItemEndsTheModuleMenuAfterASeparator) {
     }
     EXPECT_EQ(items, QStringList({"Surveying", "Civil Engineering", "-", "Macro in use...", "-",
                                   "Stack and &Registers..."}));
+}
+
+TEST_F(MenuTest, LineItemsEndTheStatisticsMenuAfterASeparator) {
+    QAction* statistics = MenuAction(window.Window()->top, "&Statistics");
+    ASSERT_NE(statistics, nullptr);
+    QStringList items;
+    for (QAction* item : statistics->menu()->actions()) {
+        items << (item->isSeparator() ? "-" : item->text());
+    }
+    EXPECT_EQ(items, QStringList({"Number of Observations", "Mean ( x )", "Mean ( y )", "sum ( x )",
+                                  "sum ( x**2 )", "sum ( y )", "sum ( y**2 )", "sum ( x times y )",
+                                  "Std. Dev. ( x ) \t(sample)", "Std. Dev. ( x ) \t(population)",
+                                  "Std. Dev. ( y ) \t(sample)", "Std. Dev. ( y ) \t(population)",
+                                  "-", "Slope", "Intercept", "Correlation r", "Estimate y from X",
+                                  "Estimate x from X"}));
 }
 
 TEST_F(MenuTest, DeviationItemsShowTheirKindInTheRightColumn) {
@@ -85,6 +115,35 @@ TEST_F(KeypadTest, StatisticsItemsBypassTheDispatcher) {
     MenuAction(Top(), "sum ( x )")->trigger();
     EXPECT_EQ(calc->shf, 1) << "the dispatcher's closing steps would have cancelled SHIFT";
     EXPECT_TRUE(flashed.empty());
+}
+
+// The pairs (1, 2.1), (2, 3.9), (3, 6.2), (4, 7.8): y = 0.15 + 1.94x, r = 0.99783.
+TEST_F(KeypadTest, LineItemsShowTheLineAndRefuseWithoutOne) {
+    MenuAction(Top(), "Slope")->trigger();
+    ExpectMessage("Statistics Error", "Not enough observations for calculation.");
+    for (const char* pair : {"2.1\r1\r", "3.9\r2\r", "6.2\r3\r", "7.8\r4\r"}) {
+        Type(pair);
+        Press({KeyCode::SigmaPlus});
+    }
+    const struct {
+        const char* typed;  // the estimates' X, typed before the item is chosen
+        const char* item;
+        const char* shown;
+    } items[] = {
+        {"", "Slope", "1.9400"},
+        {"", "Intercept", "0.1500"},
+        {"", "Correlation r", "0.9978"},
+        {"5", "Estimate y from X", "9.8500"},
+        {"10", "Estimate x from X", "5.0773"},
+    };
+    for (const auto& i : items) {
+        Type(i.typed);
+        flashed.clear();
+        MenuAction(Top(), i.item)->trigger();
+        EXPECT_EQ(Display(), i.shown) << i.item;
+        EXPECT_TRUE(flashed.empty()) << i.item;
+    }
+    ExpectNoMessage();
 }
 
 TEST_F(KeypadTest, KeysForTheMenuBarStayWithIt) {

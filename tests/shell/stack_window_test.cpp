@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ std::vector<Row> ExpectedRows(const TAbacord& calc) {
           std::pair{"Σy²", calc.sumy2}, std::pair{"Σxy", calc.sumxy}}) {
         rows.push_back(RowOf(name, value));
     }
+    const std::optional<FittedLine> line = calc.Line();
+    rows.push_back(line ? RowOf("Slope", line->slope) : Row{"Slope", "", ""});
+    rows.push_back(line ? RowOf("Intercept", line->intercept) : Row{"Intercept", "", ""});
+    rows.push_back(line && line->r ? RowOf("Correlation r", *line->r)
+                                   : Row{"Correlation r", "", ""});
     return rows;
 }
 
@@ -184,7 +190,46 @@ TEST_F(StackWindowTest, RowsShowTheStackRegistersAndSumsAfterEachKey) {
     EXPECT_EQ(Shown("Σx²"), "25.0000");
     EXPECT_EQ(Rows().front().name, "S");
     EXPECT_EQ(Rows()[4].name, "X") << "X is the last of the stack levels";
-    EXPECT_EQ(Rows().size(), 31u);
+    EXPECT_EQ(Rows().size(), 34u);
+}
+
+// The line's rows stay in place, blank while there is no line: fewer than two pairs, or all x
+// equal; r is blank while all y are equal.
+TEST_F(StackWindowTest, LineRowsShowTheLineWhileThereIsOne) {
+    Open();
+    const auto line = [] {
+        return std::vector<std::string>{Shown("Slope"), Shown("Intercept"), Shown("Correlation r")};
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(line(), Texts({"", "", ""}));
+    EXPECT_EQ(Rows()[31].name, "Slope") << "under the sums";
+    Type("2.1\r1\r");
+    Press({KeyCode::SigmaPlus});
+    EXPECT_EQ(line(), Texts({"", "", ""})) << "one pair";
+    for (const char* pair : {"3.9\r2\r", "6.2\r3\r", "7.8\r4\r"}) {
+        Type(pair);
+        Press({KeyCode::SigmaPlus});
+    }
+    EXPECT_EQ(line(), Texts({"1.9400", "0.1500", "0.9978"}));
+    ExpectRowsShowTheCalculator();
+
+    Press({KeyCode::Clear});
+    for (const char* pair : {"4\r1\r", "4\r3\r"}) {
+        Type(pair);
+        Press({KeyCode::SigmaPlus});
+    }
+    EXPECT_EQ(line(), Texts({"0.0000", "4.0000", ""})) << "all y equal";
+    Type("4\r1\r");
+    Press({KeyCode::SigmaMinus});
+    EXPECT_EQ(line(), Texts({"", "", ""})) << "one pair left";
+    ExpectRowsShowTheCalculator();
+
+    // A blank row copies nothing.
+    ExpectStackWindowActive();
+    QGuiApplication::clipboard()->setText("kept");
+    SelectRow("Slope");
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
 TEST_F(StackWindowTest, ValuesFollowTheDisplayFormatAndXShowsTheTyping) {
@@ -349,7 +394,7 @@ TEST_F(StackWindowTest, ScreenReaderWalksTheTableByRowAndColumn) {
     EXPECT_EQ(view->role(), QAccessible::Table);
     QAccessibleTableInterface* table = view->tableInterface();
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rowCount(), 31);
+    ASSERT_EQ(table->rowCount(), 34);
     ASSERT_EQ(table->columnCount(), 2);
     const std::vector<Row> rows = Rows();
     for (int r = 0; r < table->rowCount(); ++r) {

@@ -1,8 +1,12 @@
-// Σ+ and Σ−, and the count, sums, means and standard deviations of the statistics menu.
+// Σ+ and Σ−, and the count, sums, means, standard deviations and the line through the pairs
+// of the statistics menu.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/keys.h"
@@ -395,6 +399,249 @@ TEST_F(StatisticsTest, CountStaysExactBeyondSixteenBits) {
     for (int i = 0; i < 40001; ++i) RemovePair(0.5L, 2);
     EXPECT_EQ(calc->sumcount, -1);
     EXPECT_EQ(Display(), "-1.0000");
+}
+
+// The line y = a + bx through the pairs: a table of data sets, each query's value written
+// here from the textbook formulas over the pairs themselves (means first, then the sums of
+// deviations from them), or the refusal it must give.
+
+const char* const AllXEqual =
+    "The x values are all equal, or too close for the sums to tell apart. No line can be "
+    "fitted.";
+const char* const AllYEqual =
+    "The y values are all equal, or too close for the sums to tell apart. The correlation is "
+    "not defined.";
+const char* const Level = "The line is level (slope 0). No x can be estimated from y.";
+const char* const TooLarge = "The result is too large to show.";
+
+struct Pair {
+    long double x, y;
+};
+
+// What each of the five queries gives: the line's value (nullptr) or this refusal.
+struct LineAnswers {
+    const char* slope = nullptr;
+    const char* intercept = nullptr;
+    const char* r = nullptr;
+    const char* estimateY = nullptr;
+    const char* estimateX = nullptr;
+};
+
+struct LineCase {
+    const char* name;
+    std::vector<Pair> added;    // with Σ+, in this order
+    std::vector<Pair> removed;  // then with Σ−; each was added before, but in the inconsistent
+                                // rows
+    long double yAt, xAt;       // X for "Estimate y from X" and "Estimate x from X"
+    LineAnswers answers;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct Textbook {
+    long double slope, intercept, r;
+};
+
+Textbook FromThePairs(const std::vector<Pair>& pairs) {
+    long double meanX = 0, meanY = 0;
+    for (const Pair& p : pairs) {
+        meanX += p.x;
+        meanY += p.y;
+    }
+    meanX /= pairs.size();
+    meanY /= pairs.size();
+    long double xx = 0, yy = 0, xy = 0;
+    for (const Pair& p : pairs) {
+        xx += (p.x - meanX) * (p.x - meanX);
+        yy += (p.y - meanY) * (p.y - meanY);
+        xy += (p.x - meanX) * (p.y - meanY);
+    }
+    const long double slope = xy / xx;
+    return {slope, meanY - slope * meanX, xy / std::sqrt(xx * yy)};
+}
+
+// The pairs the sums hold: those added, less those removed.
+std::vector<Pair> Kept(const LineCase& c) {
+    std::vector<Pair> kept = c.added;
+    for (const Pair& gone : c.removed) {
+        const auto at = std::find_if(kept.begin(), kept.end(),
+                                     [&](const Pair& p) { return p.x == gone.x && p.y == gone.y; });
+        if (at != kept.end()) kept.erase(at);
+    }
+    return kept;
+}
+
+long double NoisyX(int i) {
+    return 0.25L * i;
+}
+long double NoisyY(int i) {
+    return 3 - 0.5L * NoisyX(i) + 0.1L * ((i * 7) % 5 - 2);  // a line and a little scatter
+}
+
+std::vector<Pair> ManyNoisy() {
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 200; ++i) pairs.push_back({NoisyX(i), NoisyY(i)});
+    return pairs;
+}
+
+std::vector<Pair> Repeated(Pair p, int times) {
+    return std::vector<Pair>(static_cast<size_t>(times), p);
+}
+
+const char* const Every = nullptr;  // in a row's answers: the line's value
+
+LineAnswers FiveRefusals(const char* text) {
+    return {text, text, text, text, text};
+}
+
+const LineCase LineCases[] = {
+    {"perfect", {{1, 3}, {2, 5}, {3, 7}, {4, 9}}, {}, 10, 11, {}},
+    {"noisy", {{1, 2}, {2, 3}, {3, -5}, {6, 10}}, {}, 2.5L, -1, {}},
+    {"manyNoisy", ManyNoisy(), {}, 7, 0.3L, {}},
+    // The sums' digits for values as large, and as far from the origin.
+    {"far",
+     {{1e6L + 0.5L, 2e6L}, {1e6L + 1.5L, 2e6L + 3}, {1e6L + 3, 2e6L + 4}},
+     {},
+     1e6L,
+     2e6L,
+     {}},
+    {"fromZeroAndNegative", {{-2, 0.5L}, {0, -1}, {5, -4.25L}}, {}, 0, 0, {}},
+    {"vertical", {{2, 1}, {2, 5}, {2, 9}}, {}, 2, 5, FiveRefusals(AllXEqual)},
+    // 0.7 is no binary fraction: the sums keep no exact zero spread.
+    {"verticalRounded", Repeated({0.7L, 1.5L}, 9), {}, 1, 1, FiveRefusals(AllXEqual)},
+    {"horizontal", {{1, 4}, {2, 4}, {5, 4}}, {}, 3, 4, {Every, Every, AllYEqual, Every, Level}},
+    {"horizontalRounded",
+     {{0.1L, 0.3L}, {0.2L, 0.3L}, {0.7L, 0.3L}, {1.1L, 0.3L}},
+     {},
+     3,
+     4,
+     {Every, Every, AllYEqual, Every, Level}},
+    // y varies, but not with x: the line is level, r is 0.
+    {"uncorrelated", {{-1, 1}, {0, 0}, {1, 1}}, {}, 4, 1, {Every, Every, Every, Every, Level}},
+    {"singlePair", {{3, 5}}, {}, 1, 1, FiveRefusals(TooFew)},
+    {"noPairs", {}, {}, 1, 1, FiveRefusals(TooFew)},
+    {"outlierRemoved", {{1, 3}, {2, 5}, {50, -70}, {3, 7}}, {{50, -70}}, -4, 0, {}},
+    {"removedToOnePair", {{1, 3}, {2, 5}, {3, 7}}, {{2, 5}, {1, 3}}, 1, 1, FiveRefusals(TooFew)},
+    {"removedToVertical", {{1, 3}, {2, 5}, {1, 7}}, {{2, 5}}, 1, 1, FiveRefusals(AllXEqual)},
+    {"inconsistent", {{1, 1}, {1, 1}, {1, 1}}, {{10, 10}}, 1, 1, FiveRefusals(Inconsistent)},
+    // Both spreads left positive, but more covariance than any pairs could have.
+    {"impossibleCovariance",
+     {{-2, -2}, {-2, -2}, {-1, 0}},
+     {{-2, -1}},
+     1,
+     1,
+     FiveRefusals(Inconsistent)},
+    // y = 5e149 + 1e250·x: every value fits a double but the estimate of y at 1e100.
+    {"steep",
+     {{0, 5e149L}, {1e-100L, 1.5e150L}},
+     {},
+     1e100L,
+     -1e100L,
+     {Every, Every, Every, TooLarge, Every}},
+};
+
+class LineQueries : public StatisticsTest, public ::testing::WithParamInterface<LineCase> {
+  protected:
+    // Shown to ten digits, so that the shown value tells how near it is.
+    void SetUp() override {
+        StatisticsTest::SetUp();
+        DisplayMode = SCIENTIFIC;
+        FIX = 9;
+    }
+
+    void ExpectShown(long double expected) {
+        const long double shown = std::strtold(Display().c_str(), nullptr);
+        EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(expected),
+                    std::max(1e-8 * std::fabs(static_cast<double>(expected)), 1e-12))
+            << "shown " << Display();
+    }
+};
+
+TEST_P(LineQueries, ShowTheTextbookValueOrRefuse) {
+    const LineCase& c = GetParam();
+    for (const Pair& p : c.added) AddPair(p.x, p.y);
+    for (const Pair& p : c.removed) RemovePair(p.x, p.y);
+    const std::vector<Pair> kept = Kept(c);
+    const Textbook line = kept.size() >= 2 ? FromThePairs(kept) : Textbook{};
+    const struct {
+        const char* name;
+        Handler handler;
+        const char* refusal;
+        long double x;  // X when it is chosen
+        long double value;
+    } queries[] = {
+        {"slope", &TAbacord::CMSlope, c.answers.slope, 7, line.slope},
+        {"intercept", &TAbacord::CMIntercept, c.answers.intercept, 7, line.intercept},
+        {"r", &TAbacord::CMCorrelation, c.answers.r, 7, line.r},
+        {"estimateY", &TAbacord::CMEstimateY, c.answers.estimateY, c.yAt,
+         line.intercept + line.slope * c.yAt},
+        {"estimateX", &TAbacord::CMEstimateX, c.answers.estimateX, c.xAt,
+         (c.xAt - line.intercept) / line.slope},
+    };
+    const Sums before = SumsNow();
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.name);
+        SetStack(q.x, 8, 9, 10, 11);
+        Press({KeyCode::Underscore});  // shows X; only the closing steps
+        const std::string shownBefore = Display();
+        Query(q.handler);
+        if (q.refusal != nullptr) {
+            ExpectStatisticsError(q.refusal);
+            EXPECT_EQ(Display(), shownBefore);
+        } else {
+            ExpectNoMessage();
+            ExpectShown(q.value);
+        }
+        ExpectStack(q.x, 8, 9, 10, 11);
+        EXPECT_EQ(calc->LastKey, ON);
+        ExpectSums(before);
+    }
+
+    // What the Stack window shows: the line while it has a slope and an intercept to show.
+    const std::optional<FittedLine> fitted = calc->Line();
+    ASSERT_EQ(fitted.has_value(), c.answers.slope == nullptr && c.answers.intercept == nullptr);
+    if (!fitted) return;
+    EXPECT_NEAR(fitted->slope, static_cast<double>(line.slope),
+                std::max(1e-12 * std::fabs(static_cast<double>(line.slope)), 1e-15));
+    EXPECT_NEAR(fitted->intercept, static_cast<double>(line.intercept),
+                std::max(1e-12 * std::fabs(static_cast<double>(line.intercept)), 1e-15));
+    ASSERT_EQ(fitted->r.has_value(), c.answers.r == nullptr);
+    if (fitted->r) {
+        EXPECT_NEAR(*fitted->r, static_cast<double>(line.r), 1e-12);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, LineQueries, ::testing::ValuesIn(LineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The estimates take the number being typed as their input; the estimate then takes its
+// place, as any query's value does. A refused one leaves the typing as it was.
+TEST_F(StatisticsTest, EstimatesTakeTheNumberBeingTyped) {
+    AddPair(1, 3);
+    AddPair(2, 5);  // y = 1 + 2x
+    SetStack(0, 0, 0, 0, 0);
+    Type("4\r10");
+    Query(&TAbacord::CMEstimateY);
+    EXPECT_EQ(Display(), "21.0000");
+    ExpectStack(21, 21, 4, 0, 0);
+    Type("5");
+    EXPECT_EQ(Display(), "5") << "the next digit starts a new number";
+    Type("\r7");
+    Query(&TAbacord::CMEstimateX);
+    EXPECT_EQ(Display(), "3.0000");
+    ExpectStack(3, 3, 5, 21, 4);
+
+    Press({KeyCode::Clear});
+    AddPair(1, 4);
+    AddPair(2, 4);
+    Type("9");
+    Query(&TAbacord::CMEstimateX);
+    ExpectStatisticsError(Level);
+    EXPECT_EQ(Display(), "9");
+    Type("2\r");
+    EXPECT_EQ(stack.X, 92) << "the typing went on";
 }
 
 }  // namespace
