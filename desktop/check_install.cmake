@@ -4,7 +4,7 @@
 # when it is stopped. The installed batch tool must run a macro from standard input.
 #
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;... -DICON_DIR=...
-#       -DAPPSTREAMCLI=... -P check_install.cmake
+#       -DAPPSTREAMCLI=... [-DICON_OUTLINE=...] -P check_install.cmake
 
 file(REMOVE_RECURSE ${ICON_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target abacord
@@ -35,6 +35,9 @@ set(expected
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+if(ICON_OUTLINE)
+    list(APPEND expected share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+endif()
 set(missing)
 foreach(file IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${file})
