@@ -163,26 +163,34 @@ def hex_colour(index):
     return "#%02x%02x%02x" % PALETTE[index]
 
 
+def linked(rows, x, y, dx, dy):
+    """Whether the pixels at x, y and x + dx, y + dy are joined by a stroke: both set, and for a
+    diagonal, not reached through a pixel beside them."""
+    if not (cell(rows, x, y) and cell(rows, x + dx, y + dy)):
+        return False
+    return not (dx and dy and (cell(rows, x + dx, y) or cell(rows, x, y + dy)))
+
+
 def pixel_strokes(rows):
-    """SVG path data for a pixel glyph: a segment between the centres of each two pixels side
-    by side or one over the other, and of two that meet only at a corner; a dot for a pixel
-    alone."""
+    """SVG path data for a pixel glyph: a straight stroke through the centres of each run of
+    pixels side by side, one over the other or meeting only at their corners; a dot for a
+    pixel alone."""
     segments = []
     for y in range(len(rows)):
         for x in range(width_of(rows)):
             if not cell(rows, x, y):
                 continue
-            joined = False
             for dx, dy in ((1, 0), (0, 1), (1, 1), (-1, 1)):
-                if not cell(rows, x + dx, y + dy):
-                    continue
-                if dx and dy and (cell(rows, x + dx, y) or cell(rows, x, y + dy)):
-                    continue  # the corner is reached through a pixel beside it
-                segments.append(f"M {x + 0.5} {y + 0.5} L {x + dx + 0.5} {y + dy + 0.5}")
-                joined = True
+                if not linked(rows, x, y, dx, dy) or linked(rows, x - dx, y - dy, dx, dy):
+                    continue  # no run starts here in this direction
+                length = 1
+                while linked(rows, x + length * dx, y + length * dy, dx, dy):
+                    length += 1
+                segments.append(f"M {x + 0.5} {y + 0.5} "
+                                f"L {x + length * dx + 0.5} {y + length * dy + 0.5}")
             touched = any(cell(rows, x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)
                           if dx or dy)
-            if not joined and not touched:
+            if not touched:
                 segments.append(f"M {x + 0.5} {y + 0.5} h 0")
     return " ".join(segments)
 
@@ -215,13 +223,15 @@ class Picture:
         listed = " ".join(f"{x},{y}" for x, y in points)
         self.outline.append(f'<polygon points="{listed}" fill="{hex_colour(colour)}"/>')
 
-    def strokes(self, paths, left, top, width, colour, size=1):
+    def strokes(self, paths, left, top, width, colour, size=1, rounded=False):
         """Adds strokes (SVG path data in units of `size` design pixels from left, top) to the
-        outline only."""
+        outline only: mitred, or with round ends and joins."""
+        style = ('stroke-linecap="round" stroke-linejoin="round"' if rounded else
+                 'stroke-linejoin="miter" stroke-miterlimit="1.5"')
         self.outline.append(
             f'<path transform="translate({left} {top}) scale({size})" fill="none" '
-            f'stroke="{hex_colour(colour)}" stroke-width="{width}" stroke-linejoin="miter" '
-            f'stroke-miterlimit="1.5" d="{" ".join(paths)}"/>')
+            f'stroke="{hex_colour(colour)}" stroke-width="{width}" {style} '
+            f'd="{" ".join(paths)}"/>')
 
     def write_svg(self, path):
         with open(path, "w", encoding="utf-8") as out:
@@ -234,19 +244,16 @@ class Picture:
     def stamp(self, rows, left, top, colour, size=1, outline=None):
         """Draws a glyph whose pixels are size x size design pixels each, as plain blocks. In
         the outline it is `outline` (stroke width, path data) where given, else strokes through
-        its pixels."""
+        its pixels; `outline` is (stroke width, path data, whether ends and joins are round)."""
         for dy, row in enumerate(blocky(rows, size)):
             for dx, on in enumerate(row):
                 if on == "#":
                     self.set_device(left + dx, top + dy, colour)
         if outline is None:
-            self.outline.append(
-                f'<path transform="translate({left} {top}) scale({size})" fill="none" '
-                f'stroke="{hex_colour(colour)}" stroke-width="1" stroke-linecap="round" '
-                f'stroke-linejoin="round" d="{pixel_strokes(rows)}"/>')
+            self.strokes([pixel_strokes(rows)], left, top, 1, colour, size, rounded=True)
         else:
-            width, paths = outline
-            self.strokes(paths, left, top, width, colour, size)
+            width, paths, rounded = outline
+            self.strokes(paths, left, top, width, colour, size, rounded)
 
     def write_bmp(self, path):
         device_width = self.width
@@ -312,7 +319,7 @@ def key(width, height, pressed, draw_symbol):
 
 def centred(rows, down=1, size=1, outline=None):
     """Draws rows (of size x size pixels each) at the centre of the face; a pressed key moves
-    them right 1 and down `down`. `outline` is the symbol's (stroke width, path data)."""
+    them right 1 and down `down`. `outline` is the symbol's, as stamp takes it."""
     def draw(picture, pressed):
         left = (picture.width - width_of(rows) * size) // 2
         top = (picture.height - len(rows) * size) // 2
@@ -357,14 +364,22 @@ def shifted(path, dx, dy):
     return " ".join(out)
 
 
+# Letters whose pixels, stroked one by one, would blot: their centre lines instead.
+KEY_LETTER_OUTLINES = {"N": "M 0.5 6.5 V 0.5 L 4.5 6.5 V 0.5"}
+
+
 def enter_letters():
-    """E, N, T, E, R one under another, two rows apart (drawn at twice their size)."""
-    rows = []
+    """E, N, T, E, R one under another, two rows apart (drawn at twice their size): their rows,
+    and their outline as stamp takes it."""
+    rows, paths = [], []
     for i, letter in enumerate("ENTER"):
         if i:
             rows += [""] * 2
+        top = len(rows)
+        paths.append(shifted(KEY_LETTER_OUTLINES.get(letter) or
+                             pixel_strokes(KEY_LETTERS[letter]), 0, top))
         rows += KEY_LETTERS[letter]
-    return rows
+    return rows, (1, paths, True)
 
 
 def main():
@@ -372,12 +387,16 @@ def main():
     sigma_plus, sigma_plus_outline = side_by_side(SIGMA, PLUS, 4, SIGMA_OUTLINE, PLUS_OUTLINE)
     sigma_minus, sigma_minus_outline = side_by_side(SIGMA, MINUS, 4, SIGMA_OUTLINE,
                                                     MINUS_OUTLINE)
+    letters, letters_outline = enter_letters()
+    def symbol(paths):
+        return SYMBOL_STROKE, paths, False
+
     keys = {
-        "sqr": (36, 24, centred(SQUARE_ROOT, outline=(SYMBOL_STROKE, SQUARE_ROOT_OUTLINE))),
-        "ent": (36, 102, centred(enter_letters(), down=2, size=2)),
-        "rolldn": (36, 24, centred(DOWN_ARROW, outline=(SYMBOL_STROKE, DOWN_ARROW_OUTLINE))),
-        "sigp": (48, 30, centred(sigma_plus, outline=(SYMBOL_STROKE, sigma_plus_outline))),
-        "sigm": (48, 30, centred(sigma_minus, outline=(SYMBOL_STROKE, sigma_minus_outline))),
+        "sqr": (36, 24, centred(SQUARE_ROOT, outline=symbol(SQUARE_ROOT_OUTLINE))),
+        "ent": (36, 102, centred(letters, down=2, size=2, outline=letters_outline)),
+        "rolldn": (36, 24, centred(DOWN_ARROW, outline=symbol(DOWN_ARROW_OUTLINE))),
+        "sigp": (48, 30, centred(sigma_plus, outline=symbol(sigma_plus_outline))),
+        "sigm": (48, 30, centred(sigma_minus, outline=symbol(sigma_minus_outline))),
     }
     pictures = {
         "upline": legend_strip(UPLINE_LEGENDS),
