@@ -4,7 +4,7 @@
 # when it is stopped. The installed batch tool must run a macro from standard input.
 #
 # cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;... -DICON_DIR=...
-#       -P check_install.cmake
+#       -DAPPSTREAMCLI=... [-DICON_OUTLINE=...] -P check_install.cmake
 
 file(REMOVE_RECURSE ${ICON_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target abacord
@@ -27,12 +27,17 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/abacord/ABACORD.HLP
     share/abacord/screenshot-stack.png
-    share/man/man1/abacord.1
-    share/man/man1/abacord-batch.1
-    share/doc/abacord/copyright)
+    share/man/man1/abacord.1.gz
+    share/man/man1/abacord-batch.1.gz
+    share/doc/abacord/copyright
+    share/doc/abacord/changelog.gz
+    share/doc/abacord/changelog.Debian.gz)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
+if(ICON_OUTLINE)
+    list(APPEND expected share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+endif()
 set(missing)
 foreach(file IN LISTS expected)
     if(NOT EXISTS ${PREFIX}/${file})
@@ -41,6 +46,14 @@ foreach(file IN LISTS expected)
 endforeach()
 if(missing)
     message(FATAL_ERROR "not installed under ${PREFIX}: ${missing}")
+endif()
+
+# The installed AppStream metadata: no error, warning or note, pedantic hints shown.
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --strict --pedantic
+        ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+    RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the installed AppStream metadata does not validate:\n${report}")
 endif()
 
 # timeout ends with 124 when it had to stop the program.

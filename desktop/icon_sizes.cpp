@@ -1,20 +1,38 @@
 // Writes the program icon for the hicolor icon theme at every size a desktop asks for. The
-// sizes come from the 32 x 32 picture by repeating or dropping whole pixels (16 x 16 takes
-// every other one), never by blending them, so each size keeps the picture's own colours.
-// With no picture it draws a plain keypad in the sixteen standard colours.
+// small sizes are pixel art: 32 x 32 is the picture itself, 16 x 16 the picture drawn for
+// that size (or, with none, every other pixel of the 32), so both keep the picture's own
+// colours. The large sizes are the picture's
+// outline (an SVG file of the same design) rendered smoothly; with no outline they repeat
+// the picture's pixels. With no picture it draws a plain keypad in the sixteen standard
+// colours.
 //
-//   icon_sizes OUTPUT_DIR ICON_NAME [PICTURE]
+//   icon_sizes OUTPUT_DIR ICON_NAME [PICTURE [OUTLINE [SMALL_PICTURE]]]
 //
-// writes OUTPUT_DIR/<N>x<N>/apps/ICON_NAME.png for N = 16, 32, 48, 64 and 128.
+// writes OUTPUT_DIR/<N>x<N>/apps/ICON_NAME.png for N = 16, 32, 48, 64, 128 and 256.
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 #include <cstdio>
 
 namespace {
 
-constexpr int Sizes[] = {16, 32, 48, 64, 128};
+constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
+// The largest size still drawn as pixel art.
+constexpr int LargestPixelArt = 32;
+
+QImage RenderedOutline(QSvgRenderer& outline, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    outline.render(&painter, QRectF(0, 0, size, size));
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 
 void Fill(QImage& image, int x, int y, int w, int h, QRgb colour) {
     for (int row = y; row < y + h; ++row) {
@@ -44,23 +62,46 @@ QImage PlaceholderPicture() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: icon_sizes OUTPUT_DIR ICON_NAME [PICTURE]\n");
+    if (argc < 3 || argc > 6) {
+        std::fprintf(
+            stderr, "usage: icon_sizes OUTPUT_DIR ICON_NAME [PICTURE [OUTLINE [SMALL_PICTURE]]]\n");
         return 2;
     }
+    // Rendering text-free SVG needs no window system.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QString outputDir = QString::fromLocal8Bit(argv[1]);
     const QString iconName = QString::fromLocal8Bit(argv[2]);
-    QImage picture = argc == 4 ? QImage(QString::fromLocal8Bit(argv[3])) : PlaceholderPicture();
+    QImage picture = argc >= 4 ? QImage(QString::fromLocal8Bit(argv[3])) : PlaceholderPicture();
     if (picture.isNull()) {
         std::fprintf(stderr, "icon_sizes: cannot read the picture %s\n", argv[3]);
         return 1;
     }
     picture = picture.convertToFormat(QImage::Format_ARGB32);
+    QSvgRenderer outline;
+    if (argc >= 5 && !outline.load(QString::fromLocal8Bit(argv[4]))) {
+        std::fprintf(stderr, "icon_sizes: cannot read the outline %s\n", argv[4]);
+        return 1;
+    }
+    QImage small;
+    if (argc == 6) {
+        small = QImage(QString::fromLocal8Bit(argv[5])).convertToFormat(QImage::Format_ARGB32);
+        if (small.isNull()) {
+            std::fprintf(stderr, "icon_sizes: cannot read the picture %s\n", argv[5]);
+            return 1;
+        }
+    }
     for (int size : Sizes) {
         const QString dir = QString("%1/%2x%2/apps").arg(outputDir).arg(size);
         const QString file = dir + "/" + iconName + ".png";
-        const QImage scaled =
-            picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QImage scaled;
+        if (size == small.width() && size == small.height()) {
+            scaled = small;
+        } else if (size > LargestPixelArt && outline.isValid()) {
+            scaled = RenderedOutline(outline, size);
+        } else {
+            scaled = picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
         if (!QDir().mkpath(dir) || !scaled.save(file)) {
             std::fprintf(stderr, "icon_sizes: cannot write %s\n", qPrintable(file));
             return 1;

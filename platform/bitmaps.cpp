@@ -1,9 +1,12 @@
-// Pictures loaded by name from the program's resources (resources/pictures.qrc), each at its
-// design size and at the larger scales it was drawn at (NAME@2x.bmp, NAME@3x.bmp).
+// Pictures loaded by name from the program's resources (resources/pictures.qrc): NAME.bmp,
+// shown pixel for pixel where a logical pixel is one device pixel, and NAME.svg, the outline
+// of the same picture, rendered smoothly at every other scale.
 
-#include <QIcon>  // qt_findAtNxFile
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -47,16 +50,36 @@ HBITMAP LoadBitmap(const char* name) {
     return bitmaps.emplace(key, std::move(bitmap)).first->second.get();
 }
 
+namespace {
+
+// The outline rendered at a device size, antialiased; a null image where there is none.
+QImage RenderedOutline(const QString& bitmapFile, QSize device) {
+    QString outlineFile = bitmapFile;
+    outlineFile.replace(outlineFile.size() - 4, 4, ".svg");
+    if (!QFile::exists(outlineFile)) return {};
+    QSvgRenderer renderer(outlineFile);
+    if (!renderer.isValid()) return {};
+    QImage drawing(device, QImage::Format_RGB32);
+    drawing.fill(Qt::black);
+    QPainter painter(&drawing);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), device));
+    return drawing;
+}
+
+}  // namespace
+
 const QImage& PictureAtRatio(HBITMAP bitmap, double ratio) {
     if (bitmap->readyRatio == ratio) return bitmap->ready;
-    // The file Qt's own icons and labels would take: NAME@Nx for the ratio rounded up, or the
-    // nearest smaller one there is.
-    QImage drawing =
-        QImage(qt_findAtNxFile(bitmap->file, ratio)).convertToFormat(QImage::Format_RGB32);
     const QSize device(static_cast<int>(std::lround(bitmap->size.width() * ratio)),
                        static_cast<int>(std::lround(bitmap->size.height() * ratio)));
-    if (drawing.size() != device) {
-        drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage drawing;
+    if (device != bitmap->size) drawing = RenderedOutline(bitmap->file, device);
+    if (drawing.isNull()) {
+        drawing = QImage(bitmap->file).convertToFormat(QImage::Format_RGB32);
+        if (drawing.size() != device) {
+            drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
     }
     drawing.setDevicePixelRatio(1);  // its pixels are counted as they are
     bitmap->ready = drawing;

@@ -19,7 +19,7 @@ struct HBRUSH__ {
 };
 
 // A picture: its design size, one pixel to a client pixel, and the resource file of that
-// drawing; drawings at two and three times the size lie beside it as NAME@2x and NAME@3x.
+// drawing; its outline, for other scales, lies beside it as NAME.svg.
 struct HBITMAP__ {
     QSize size;
     QString file;

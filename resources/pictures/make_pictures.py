@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the keypad's pictures and writes them as 16-colour BMP files beside this script, each
-at its design size (NAME.bmp) and at twice and three times it (NAME@2x.bmp, NAME@3x.bmp) for
-screens with more device pixels to a logical one. Frames, faces and edges are drawn afresh at
-each scale; the glyphs, drawn as pixels at the design size, are enlarged by Scale2x and Scale3x,
-which round their diagonals and curves without adding a colour.
+"""Draws the keypad's pictures and writes each beside this script twice: as a 16-colour BMP
+file at its design size (NAME.bmp), the pixels shown at one device pixel to a logical one, and
+as the outline of the same shapes in the same colours (NAME.svg), which the program renders
+smoothly at any other scale. In the outline the frames, faces and edges are the same
+rectangles; the symbols are strokes of one width along their centre lines; the pixel glyphs
+of the legends and the ENTER letters become strokes through their pixels' centres, one pixel
+wide, joined where pixels touch (diagonally where they meet only at a corner).
 
 Run it again after changing a glyph or a layout below: python3 make_pictures.py
 Only the standard library is used, so the files come out the same on any machine.
@@ -60,6 +62,16 @@ KEY_LETTERS = {
     "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
     "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
 }
+
+# The symbols' outlines: (stroke width, [SVG path data]) in the pixels of their rows; the
+# strokes run along the centres of the pixel strokes.
+SYMBOL_STROKE = 1.8
+
+SQUARE_ROOT_OUTLINE = ["M 0.6 6.6 L 5.5 11.3 L 10.6 1 L 25 1"]
+DOWN_ARROW_OUTLINE = ["M 5 0 V 10.6", "M 0.6 7.2 L 5 11.2 L 9.4 7.2"]
+SIGMA_OUTLINE = ["M 12 1 H 1.4 L 5.2 7 L 1.4 13 H 12", "M 11.5 1 V 3", "M 11.5 11 V 13"]
+PLUS_OUTLINE = ["M 0 5 H 10", "M 5 0 V 10"]
+MINUS_OUTLINE = ["M 0 1 H 10"]
 
 SQUARE_ROOT = [
     "..........###############",
@@ -136,53 +148,9 @@ DNLINE_LEGENDS = [  # over sin, cos, tan, x<>y, ->rd
 ]
 
 
-SCALES = (1, 2, 3)
-
-
 def cell(rows, x, y):
     """True where the glyph has a pixel; rows may be ragged, and all around them is empty."""
     return 0 <= y < len(rows) and 0 <= x < len(rows[y]) and rows[y][x] == "#"
-
-
-def scale2x(rows):
-    """Scale2x (EPX): each pixel becomes 2 x 2, a corner taking the colour of the two
-    neighbours that meet there when they agree and the other two differ."""
-    out = []
-    for y in range(len(rows)):
-        top, bottom = [], []
-        for x in range(width_of(rows)):
-            p = cell(rows, x, y)
-            a, b, c, d = cell(rows, x, y - 1), cell(rows, x + 1, y), cell(rows, x - 1, y), cell(rows, x, y + 1)
-            top += [a if c == a and c != d and a != b else p, b if a == b and a != c and b != d else p]
-            bottom += [c if d == c and d != b and c != a else p, d if b == d and b != a and d != c else p]
-        out += [top, bottom]
-    return ["".join("#" if on else "." for on in row) for row in out]
-
-
-def scale3x(rows):
-    """Scale3x (AdvMAME3x), the same idea with each pixel becoming 3 x 3."""
-    out = []
-    for y in range(len(rows)):
-        lines = [[], [], []]
-        for x in range(width_of(rows)):
-            a, b, c = cell(rows, x - 1, y - 1), cell(rows, x, y - 1), cell(rows, x + 1, y - 1)
-            d, e, f = cell(rows, x - 1, y), cell(rows, x, y), cell(rows, x + 1, y)
-            g, h, i = cell(rows, x - 1, y + 1), cell(rows, x, y + 1), cell(rows, x + 1, y + 1)
-            lines[0] += [d if d == b and b != f and d != h else e,
-                         b if (d == b and b != f and d != h and e != c) or
-                         (b == f and b != d and f != h and e != a) else e,
-                         f if b == f and b != d and f != h else e]
-            lines[1] += [d if (d == b and b != f and d != h and e != g) or
-                         (d == h and d != b and h != f and e != a) else e,
-                         e,
-                         f if (b == f and b != d and f != h and e != i) or
-                         (h == f and d != h and b != f and e != c) else e]
-            lines[2] += [d if d == h and d != b and h != f else e,
-                         h if (d == h and d != b and h != f and e != i) or
-                         (h == f and d != h and b != f and e != g) else e,
-                         f if h == f and d != h and b != f else e]
-        out += lines
-    return ["".join("#" if on else "." for on in row) for row in out]
 
 
 def blocky(rows, factor):
@@ -191,20 +159,50 @@ def blocky(rows, factor):
             for row in rows for _ in range(factor)]
 
 
-def enlarged(rows, factor):
-    """Scale2x and Scale3x, one after the other, up to the factor (1, 2, 3, 4 or 6)."""
-    steps = {1: [], 2: [scale2x], 3: [scale3x], 4: [scale2x, scale2x], 6: [scale3x, scale2x]}
-    for step in steps[factor]:
-        rows = step(rows)
-    return rows
+def hex_colour(index):
+    return "#%02x%02x%02x" % PALETTE[index]
+
+
+def linked(rows, x, y, dx, dy):
+    """Whether the pixels at x, y and x + dx, y + dy are joined by a stroke: both set, and for a
+    diagonal, not reached through a pixel beside them."""
+    if not (cell(rows, x, y) and cell(rows, x + dx, y + dy)):
+        return False
+    return not (dx and dy and (cell(rows, x + dx, y) or cell(rows, x, y + dy)))
+
+
+def pixel_strokes(rows):
+    """SVG path data for a pixel glyph: a straight stroke through the centres of each run of
+    pixels side by side, one over the other or meeting only at their corners; a dot for a
+    pixel alone."""
+    segments = []
+    for y in range(len(rows)):
+        for x in range(width_of(rows)):
+            if not cell(rows, x, y):
+                continue
+            for dx, dy in ((1, 0), (0, 1), (1, 1), (-1, 1)):
+                if not linked(rows, x, y, dx, dy) or linked(rows, x - dx, y - dy, dx, dy):
+                    continue  # no run starts here in this direction
+                length = 1
+                while linked(rows, x + length * dx, y + length * dy, dx, dy):
+                    length += 1
+                segments.append(f"M {x + 0.5} {y + 0.5} "
+                                f"L {x + length * dx + 0.5} {y + length * dy + 0.5}")
+            touched = any(cell(rows, x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)
+                          if dx or dy)
+            if not touched:
+                segments.append(f"M {x + 0.5} {y + 0.5} h 0")
+    return " ".join(segments)
 
 
 class Picture:
-    """A picture of width x height design pixels, held at `scale` device pixels to each."""
+    """A picture of width x height design pixels, and its outline."""
 
-    def __init__(self, width, height, colour, scale):
-        self.width, self.height, self.scale = width, height, scale
-        self.pixels = [[colour] * (width * scale) for _ in range(height * scale)]
+    def __init__(self, width, height, colour):
+        self.width, self.height = width, height
+        self.pixels = [[colour] * width for _ in range(height)]
+        # The same picture as outlines, in design pixels.
+        self.outline = [f'<rect width="{width}" height="{height}" fill="{hex_colour(colour)}"/>']
 
     def set_device(self, x, y, colour):
         if 0 <= y < len(self.pixels) and 0 <= x < len(self.pixels[y]):
@@ -216,23 +214,49 @@ class Picture:
                 self.set_device(x, y, colour)
 
     def fill(self, left, top, width, height, colour):
-        s = self.scale
-        self.fill_device(left * s, top * s, width * s, height * s, colour)
+        self.fill_device(left, top, width, height, colour)
+        self.outline.append(f'<rect x="{left}" y="{top}" width="{width}" height="{height}" '
+                            f'fill="{hex_colour(colour)}"/>')
 
-    def stamp(self, rows, left, top, colour, size=1):
-        """Draws a glyph whose pixels are size x size design pixels each. At the design scale
-        they are plain blocks; larger scales draw the glyph afresh, enlarged."""
-        if self.scale == 1:
-            device_rows = blocky(rows, size)
-        else:
-            device_rows = enlarged(rows, size * self.scale)
-        for dy, row in enumerate(device_rows):
+    def polygon(self, points, colour):
+        """Adds a filled polygon (design pixels) to the outline only."""
+        listed = " ".join(f"{x},{y}" for x, y in points)
+        self.outline.append(f'<polygon points="{listed}" fill="{hex_colour(colour)}"/>')
+
+    def strokes(self, paths, left, top, width, colour, size=1, rounded=False):
+        """Adds strokes (SVG path data in units of `size` design pixels from left, top) to the
+        outline only: mitred, or with round ends and joins."""
+        style = ('stroke-linecap="round" stroke-linejoin="round"' if rounded else
+                 'stroke-linejoin="miter" stroke-miterlimit="1.5"')
+        self.outline.append(
+            f'<path transform="translate({left} {top}) scale({size})" fill="none" '
+            f'stroke="{hex_colour(colour)}" stroke-width="{width}" {style} '
+            f'd="{" ".join(paths)}"/>')
+
+    def write_svg(self, path):
+        with open(path, "w", encoding="utf-8") as out:
+            out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" '
+                      f'height="{self.height}" viewBox="0 0 {self.width} {self.height}">\n')
+            for element in self.outline:
+                out.write(f"  {element}\n")
+            out.write("</svg>\n")
+
+    def stamp(self, rows, left, top, colour, size=1, outline=None):
+        """Draws a glyph whose pixels are size x size design pixels each, as plain blocks. In
+        the outline it is `outline` (stroke width, path data) where given, else strokes through
+        its pixels; `outline` is (stroke width, path data, whether ends and joins are round)."""
+        for dy, row in enumerate(blocky(rows, size)):
             for dx, on in enumerate(row):
                 if on == "#":
-                    self.set_device(left * self.scale + dx, top * self.scale + dy, colour)
+                    self.set_device(left + dx, top + dy, colour)
+        if outline is None:
+            self.strokes([pixel_strokes(rows)], left, top, 1, colour, size, rounded=True)
+        else:
+            width, paths, rounded = outline
+            self.strokes(paths, left, top, width, colour, size, rounded)
 
     def write_bmp(self, path):
-        device_width = self.width * self.scale
+        device_width = self.width
         row_bytes = ((device_width + 1) // 2 + 3) // 4 * 4
         image = bytearray()
         for row in reversed(self.pixels):  # BMP rows go bottom-up
@@ -243,8 +267,8 @@ class Picture:
         palette = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in PALETTE)
         offset = 14 + 40 + len(palette)
         header = struct.pack("<2sIHHI", b"BM", offset + len(image), 0, 0, offset)
-        info = struct.pack("<IiiHHIIiiII", 40, device_width, self.height * self.scale, 1, 4, 0,
-                           len(image), 2835 * self.scale, 2835 * self.scale, 16, 0)
+        info = struct.pack("<IiiHHIIiiII", 40, device_width, self.height, 1, 4, 0,
+                           len(image), 2835, 2835, 16, 0)
         with open(path, "wb") as out:
             out.write(header + info + palette + image)
 
@@ -253,8 +277,8 @@ def width_of(rows):
     return max((len(row) for row in rows), default=0)
 
 
-def legend_strip(legends, scale):
-    strip = Picture(288, 15, BLUE, scale)
+def legend_strip(legends):
+    strip = Picture(288, 15, BLUE)
     for glyphs, key_x, key_width in legends:
         shapes = []
         for glyph in glyphs:
@@ -269,9 +293,9 @@ def legend_strip(legends, scale):
     return strip
 
 
-def key(width, height, pressed, draw_symbol, scale):
+def key(width, height, pressed, draw_symbol):
     """A key face: black frame, light-grey face, raised or pressed edges, the symbol."""
-    picture = Picture(width, height, BLACK, scale)
+    picture = Picture(width, height, BLACK)
     picture.fill(1, 1, width - 2, height - 2, LIGHT_GREY)
     inner_w, inner_h = width - 2, height - 2
     if pressed:
@@ -280,68 +304,110 @@ def key(width, height, pressed, draw_symbol, scale):
     else:
         picture.fill(1, 1, inner_w, 2, WHITE)
         picture.fill(1, 1, 2, inner_h, WHITE)
-        # The bottom and right edges, two design pixels wide, meet the white ones along a
-        # diagonal that steps one device pixel at a time.
-        s = scale
-        for step in range(2 * s):
-            picture.fill_device(2 * s + step, (height - 3) * s + step,
-                                (width - 1) * s - 2 * s - step, 1, DARK_GREY)
-            picture.fill_device((width - 3) * s + step, 2 * s + step,
-                                1, (height - 1) * s - 2 * s - step, DARK_GREY)
+        # The bottom and right edges, two pixels wide, meet the white ones along a diagonal
+        # that steps one pixel at a time (in the outline, a straight one).
+        for step in range(2):
+            picture.fill_device(2 + step, height - 3 + step, width - 3 - step, 1, DARK_GREY)
+            picture.fill_device(width - 3 + step, 2 + step, 1, height - 3 - step, DARK_GREY)
+        picture.polygon([(2, height - 3), (width - 1, height - 3), (width - 1, height - 1),
+                         (4, height - 1)], DARK_GREY)
+        picture.polygon([(width - 3, 2), (width - 1, 4), (width - 1, height - 1),
+                         (width - 3, height - 1)], DARK_GREY)
     draw_symbol(picture, pressed)
     return picture
 
 
-def centred(rows, down=1, size=1):
+def centred(rows, down=1, size=1, outline=None):
     """Draws rows (of size x size pixels each) at the centre of the face; a pressed key moves
-    them right 1 and down `down`."""
+    them right 1 and down `down`. `outline` is the symbol's, as stamp takes it."""
     def draw(picture, pressed):
         left = (picture.width - width_of(rows) * size) // 2
         top = (picture.height - len(rows) * size) // 2
         shift_down = down if pressed else 0
-        picture.stamp(rows, left + (1 if pressed else 0), top + shift_down, BLACK, size)
+        picture.stamp(rows, left + (1 if pressed else 0), top + shift_down, BLACK, size, outline)
     return draw
 
 
-def side_by_side(first, second, gap):
-    """Two shapes in one row, the second centred on the first's height."""
+def side_by_side(first, second, gap, first_outline, second_outline):
+    """Two shapes in one row, the second centred on the first's height: their rows, and their
+    outlines in one."""
     top = (len(first) - len(second)) // 2
     rows = [row.ljust(width_of(first)) + "." * gap for row in first]
     for y, row in enumerate(second):
         rows[top + y] += row
-    return rows
+    left = width_of(first) + gap
+    return rows, first_outline + [shifted(path, left, top) for path in second_outline]
+
+
+def shifted(path, dx, dy):
+    """Path data of absolute M, L, H and V commands moved by dx, dy."""
+    words, out, command = path.split(), [], None
+    i = 0
+    while i < len(words):
+        word = words[i]
+        if word.isalpha():
+            command = word
+            out.append(word)
+            i += 1
+            continue
+        if command in ("M", "L"):
+            out += [str(float(word) + dx), str(float(words[i + 1]) + dy)]
+            i += 2
+        elif command == "H":
+            out.append(str(float(word) + dx))
+            i += 1
+        elif command == "V":
+            out.append(str(float(word) + dy))
+            i += 1
+        else:
+            raise ValueError(f"cannot move path command {command}")
+    return " ".join(out)
+
+
+# Letters whose pixels, stroked one by one, would blot: their centre lines instead.
+KEY_LETTER_OUTLINES = {"N": "M 0.5 6.5 V 0.5 L 4.5 6.5 V 0.5"}
 
 
 def enter_letters():
-    """E, N, T, E, R one under another, two rows apart (drawn at twice their size)."""
-    rows = []
+    """E, N, T, E, R one under another, two rows apart (drawn at twice their size): their rows,
+    and their outline as stamp takes it."""
+    rows, paths = [], []
     for i, letter in enumerate("ENTER"):
         if i:
             rows += [""] * 2
+        top = len(rows)
+        paths.append(shifted(KEY_LETTER_OUTLINES.get(letter) or
+                             pixel_strokes(KEY_LETTERS[letter]), 0, top))
         rows += KEY_LETTERS[letter]
-    return rows
+    return rows, (1, paths, True)
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
+    sigma_plus, sigma_plus_outline = side_by_side(SIGMA, PLUS, 4, SIGMA_OUTLINE, PLUS_OUTLINE)
+    sigma_minus, sigma_minus_outline = side_by_side(SIGMA, MINUS, 4, SIGMA_OUTLINE,
+                                                    MINUS_OUTLINE)
+    letters, letters_outline = enter_letters()
+    def symbol(paths):
+        return SYMBOL_STROKE, paths, False
+
     keys = {
-        "sqr": (36, 24, centred(SQUARE_ROOT)),
-        "ent": (36, 102, centred(enter_letters(), down=2, size=2)),
-        "rolldn": (36, 24, centred(DOWN_ARROW)),
-        "sigp": (48, 30, centred(side_by_side(SIGMA, PLUS, 4))),
-        "sigm": (48, 30, centred(side_by_side(SIGMA, MINUS, 4))),
+        "sqr": (36, 24, centred(SQUARE_ROOT, outline=symbol(SQUARE_ROOT_OUTLINE))),
+        "ent": (36, 102, centred(letters, down=2, size=2, outline=letters_outline)),
+        "rolldn": (36, 24, centred(DOWN_ARROW, outline=symbol(DOWN_ARROW_OUTLINE))),
+        "sigp": (48, 30, centred(sigma_plus, outline=symbol(sigma_plus_outline))),
+        "sigm": (48, 30, centred(sigma_minus, outline=symbol(sigma_minus_outline))),
     }
-    for scale in SCALES:
-        pictures = {
-            "upline": legend_strip(UPLINE_LEGENDS, scale),
-            "dnline": legend_strip(DNLINE_LEGENDS, scale),
-        }
-        for name, (width, height, symbol) in keys.items():
-            pictures[name + "up"] = key(width, height, False, symbol, scale)
-            pictures[name + "dn"] = key(width, height, True, symbol, scale)
-        suffix = "" if scale == 1 else f"@{scale}x"
-        for name, picture in pictures.items():
-            picture.write_bmp(os.path.join(here, name + suffix + ".bmp"))
+    pictures = {
+        "upline": legend_strip(UPLINE_LEGENDS),
+        "dnline": legend_strip(DNLINE_LEGENDS),
+    }
+    for name, (width, height, symbol) in keys.items():
+        pictures[name + "up"] = key(width, height, False, symbol)
+        pictures[name + "dn"] = key(width, height, True, symbol)
+    for name, picture in pictures.items():
+        picture.write_bmp(os.path.join(here, name + ".bmp"))
+        picture.write_svg(os.path.join(here, name + ".svg"))
 
 
 if __name__ == "__main__":

@@ -96,6 +96,25 @@ TEST_F(PaintTest, ScaledPicturesKeepTheirColoursOnABlueDialog) {
     }
 }
 
+// One device pixel to a client pixel: every picture key is its design's pixels, unchanged.
+TEST_F(PaintTest, AtTheDesignScaleTheKeysAreTheDesignsPixels) {
+    Paint();
+    const QImage& canvas = Client()->Canvas();
+    ASSERT_EQ(canvas.devicePixelRatio(), 1);
+    const std::pair<const char*, RECT TAbacordWindow::*> keys[] = {
+        {"sqrup", &TAbacordWindow::SqrR},     {"entup", &TAbacordWindow::EntR},
+        {"rolldnup", &TAbacordWindow::RollR}, {"sigpup", &TAbacordWindow::SigR},
+        {"sigmup", &TAbacordWindow::SigmR},
+    };
+    for (const auto& [name, rect] : keys) {
+        SCOPED_TRACE(name);
+        const RECT& r = keypad->*rect;
+        const QImage design =
+            QImage(QString(":/pictures/%1.bmp").arg(name)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(canvas.copy(r.left, r.top, r.right - r.left, r.bottom - r.top), design);
+    }
+}
+
 TEST_F(PaintTest, TheShownWindowIsPaintedFromTheEventLoop) {
     keypad->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad->Window()->top));

@@ -1,8 +1,11 @@
 // The keypad on a screen with more device pixels than client pixels (CTest starts this
-// program at several QT_SCALE_FACTORs): the pictures come from the drawing made for that
-// scale, and a click lands where a picture is drawn, to the device pixel.
+// program at several QT_SCALE_FACTORs): the pictures are their outlines rendered smoothly at
+// that scale, and a click lands where a picture is drawn, to the device pixel.
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/device_pixels.h"
@@ -47,7 +50,34 @@ QImage Enlarged(const QImage& design, QSize size) {
         .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-TEST_F(ScaleTest, PicturesAreDrawnFromTheDrawingForTheScale) {
+// The picture's outline, rendered antialiased at a device size.
+QImage Outline(const QString& name, QSize size) {
+    QSvgRenderer renderer(QString(":/pictures/%1.svg").arg(name));
+    EXPECT_TRUE(renderer.isValid()) << qPrintable(name);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+// How many of an image's pixels have none of the given colours.
+int OtherColoured(const QImage& image, std::initializer_list<QRgb> colours) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xff000000;
+            if (std::find(colours.begin(), colours.end(), pixel) == colours.end()) ++count;
+        }
+    }
+    return count;
+}
+
+const QRgb Black = qRgb(0, 0, 0), DarkGrey = qRgb(128, 128, 128), LightGrey = qRgb(192, 192, 192),
+           White = qRgb(255, 255, 255), Blue = qRgb(0, 0, 255);
+
+TEST_F(ScaleTest, PicturesAreDrawnFromTheirOutlines) {
     Paint();
     const QImage& canvas = Client()->Canvas();
     ASSERT_EQ(canvas.size(),
@@ -58,18 +88,20 @@ TEST_F(ScaleTest, PicturesAreDrawnFromTheDrawingForTheScale) {
         const QImage drawn = canvas.copy(device);
         const QImage design(QString(":/pictures/%1.bmp").arg(key.name));
         EXPECT_NE(drawn, Enlarged(design, device.size())) << "the design-size picture, enlarged";
-        // The drawing at the scale rounded up, brought down to this one where they differ.
-        const QImage made =
-            QImage(QString(":/pictures/%1@%2x.bmp").arg(key.name).arg(std::ceil(ratio)))
-                .convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(drawn, made.size() == device.size()
-                             ? made
-                             : made.scaled(device.size(), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation));
+        EXPECT_EQ(drawn, Outline(key.name, device.size()));
+        EXPECT_GT(OtherColoured(drawn, {Black, DarkGrey, LightGrey, White}), 0)
+            << "no antialiased pixel";
+        // The frame's corners, the raised white edge and the face, where they are whole
+        // device pixels at every scale.
+        EXPECT_EQ(drawn.pixel(0, 0), Black);
+        EXPECT_EQ(drawn.pixel(drawn.width() - 1, drawn.height() - 1), Black);
+        EXPECT_EQ(drawn.pixel(DeviceEdge(2, ratio) - 1, drawn.height() / 2), White);
+        EXPECT_EQ(drawn.pixel(drawn.width() - DeviceEdge(2, ratio), drawn.height() / 2), DarkGrey);
+        EXPECT_EQ(drawn.pixel(DeviceEdge(4, ratio), DeviceEdge(4, ratio)), LightGrey);
     }
 }
 
-TEST_F(ScaleTest, LegendStripsAreDrawnFromTheDrawingForTheScale) {
+TEST_F(ScaleTest, LegendStripsAreDrawnFromTheirOutlinesInTheirColours) {
     Paint();
     const QImage& canvas = Client()->Canvas();
     for (const auto& [name, y] : {std::pair{"upline", 146}, std::pair{"dnline", 188}}) {
@@ -79,7 +111,40 @@ TEST_F(ScaleTest, LegendStripsAreDrawnFromTheDrawingForTheScale) {
         const QImage drawn = canvas.copy(device);
         const QImage design = QImage(QString(":/pictures/%1.bmp").arg(name)).copy(0, 0, 280, 15);
         EXPECT_NE(drawn, Enlarged(design, device.size()));
+        EXPECT_GT(OtherColoured(drawn, {Blue, White}), 0) << "no antialiased pixel";
+        // White letters on blue, and the shades between them only, left of the Preferences
+        // button that overlaps the upper strip.
+        for (int row = 0; row < drawn.height(); ++row) {
+            for (int column = 0; column < DeviceEdge(90, ratio); ++column) {
+                const QRgb pixel = drawn.pixel(column, row);
+                ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qBlue(pixel) == 255)
+                    << "a pixel of another colour at " << column << "," << row;
+            }
+        }
     }
+}
+
+// The long stroke of the square root: every row that crosses it blends into the grey face
+// on both sides, and its dark core keeps one width all the way down.
+TEST_F(ScaleTest, TheSquareRootsDiagonalIsSmooth) {
+    Paint();
+    const QImage drawn = Client()->Canvas().copy(DeviceRect(keypad->SqrR));
+    // The stroke runs from about (15.6, 7) down to (10.5, 17.3) in the design's pixels.
+    std::vector<int> coreWidths;
+    for (int row = DeviceEdge(9, ratio); row < DeviceEdge(15, ratio); ++row) {
+        SCOPED_TRACE(row);
+        int shades = 0, core = 0;
+        for (int column = DeviceEdge(10, ratio); column < DeviceEdge(18, ratio); ++column) {
+            const QRgb pixel = drawn.pixel(column, row);
+            if (pixel != Black && pixel != LightGrey) ++shades;
+            if (qGray(pixel) < 96) ++core;
+        }
+        EXPECT_GE(shades, ratio == 2 ? 2 : 1) << "a row of the design's colours only";
+        coreWidths.push_back(core);
+    }
+    const auto [thinnest, thickest] = std::minmax_element(coreWidths.begin(), coreWidths.end());
+    EXPECT_GE(*thinnest, 1);
+    EXPECT_LE(*thickest - *thinnest, 1) << "the stroke's width varies";
 }
 
 // The device pixels on each edge of a picture and those just beside it, pressed one by one:
