@@ -65,7 +65,7 @@ class TAbacord {
     void Ent();
     void Roll();
     void Clear();
-    void Error();
+    void Error(ErrorCause cause);
 
     // Display.
     void SetDisplay(double R);
