@@ -4,8 +4,9 @@
 constexpr char HelpText[] =
     "Runs each macro as the Run key runs a loaded file, each from a fresh calculator, and\n"
     "prints the display text after each on a line of its own. A macro is a FILE, - (standard\n"
-    "input), a named pipe or /dev/stdin (read to its end, at most 256 MiB), or -e TEXT (the\n"
-    "text as a file's content; a newline in it ends a line). They run in the order given.\n"
+    "input), a named pipe or /dev/stdin (read to its end, at most 256 MiB; a stream named\n"
+    "twice, as - -, runs its one text twice), or -e TEXT (the text as a file's content; a\n"
+    "newline in it ends a line). They run in the order given.\n"
     "\n"
     "  -e TEXT         run TEXT as a macro\n"
     "  --fix N         N digits, 1 to 9 (default 4)\n"
