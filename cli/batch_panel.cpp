@@ -34,13 +34,17 @@ std::string Quoted(unsigned char key) {
 
 }  // namespace
 
-void BatchPanel::Report(const std::string& what) {
+void BatchPanel::Say(const std::string& what) {
     if (line_ > 0) {
         std::fprintf(errors_, "%s: %s:%" PRId64 ": %s\n", Program, name_.c_str(), line_,
                      what.c_str());
     } else {
         std::fprintf(errors_, "%s: %s: %s\n", Program, name_.c_str(), what.c_str());
     }
+}
+
+void BatchPanel::Report(const std::string& what) {
+    Say(what);
     ++reports_;
 }
 
@@ -59,9 +63,7 @@ void BatchPanel::ShowMessage(const char* caption, const char* text, MessageIcon)
 
 // Pressing About is no mistake: its box is closed and the run goes on.
 void BatchPanel::ShowAbout() {
-    const int reports = reports_;
-    Report("About box closed");
-    reports_ = reports;
+    Say("About box closed");
 }
 
 void BatchPanel::Cancelled(const char* dialog) {

@@ -41,6 +41,8 @@ class BatchPanel : public Panel {
     int Reports() const { return reports_; }
 
   private:
+    // Writes the line "abacord-batch: FILE:LINE: what"; Report also counts it as a report.
+    void Say(const std::string& what);
     void Report(const std::string& what);
     void Cancelled(const char* dialog);
     // The next answer, for the dialog named; false (and Cancel reported) when there is none.
