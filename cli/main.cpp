@@ -75,11 +75,13 @@ class Streams {
     std::vector<std::unique_ptr<MacroSpool>> texts_;
 };
 
-std::string StandardInput(Streams& streams, std::string& problem) {
+// inputError: 0 when standard input was open at the start, else why not. Once a kept macro
+// has taken its descriptor, only that tells the two apart.
+std::string StandardInput(Streams& streams, int inputError, std::string& problem) {
     struct stat identity;
-    // With standard input closed, a new file would take its descriptor and be read as it.
-    if (fstat(STDIN_FILENO, &identity) != 0) {
-        problem = std::string("standard input: ") + std::strerror(errno);
+    if (inputError == 0 && fstat(STDIN_FILENO, &identity) != 0) inputError = errno;
+    if (inputError != 0) {
+        problem = std::string("standard input: ") + std::strerror(inputError);
         return {};
     }
     std::string path = streams.Keep(identity, STDIN_FILENO, problem);
@@ -108,7 +110,7 @@ std::string NamedStream(Streams& streams, const std::string& name, std::string& 
 
 // The path the calculator runs the macro from, and the name reports give it; an empty path,
 // with the reason in problem, when it cannot be run.
-std::string PathOf(const MacroSource& source, Streams& streams, std::string& name,
+std::string PathOf(const MacroSource& source, Streams& streams, int inputError, std::string& name,
                    std::string& problem) {
     if (source.isExpression) {
         name = "-e #" + std::to_string(source.expression);
@@ -117,7 +119,7 @@ std::string PathOf(const MacroSource& source, Streams& streams, std::string& nam
         return path;
     }
     name = source.text;
-    if (name == StandardInputName) return StandardInput(streams, problem);
+    if (name == StandardInputName) return StandardInput(streams, inputError, problem);
     if (CanRunAsMacro(name, problem)) return name;
     if (problem == NotRegularFile) return NamedStream(streams, name, problem);
     problem = name + ": " + problem;
@@ -149,13 +151,14 @@ int main(int argc, char** argv) {
         return ExitClean;
     }
 
+    const int inputError = fcntl(STDIN_FILENO, F_GETFD) < 0 ? errno : 0;
     DialogAnswers answers(std::move(options.answers));
     const ReportChoice choice{options.stack, options.registers, options.full};
     Streams streams;
     bool clean = true;
     for (const MacroSource& source : options.sources) {
         std::string name;
-        const std::string path = PathOf(source, streams, name, problem);
+        const std::string path = PathOf(source, streams, inputError, name, problem);
         std::string report = "\n";  // a macro that could not be run still has its line
         if (path.empty()) {
             Complain(problem);
