@@ -8,13 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/help_text.h"
+#include "cli/kept_streams.h"
 #include "cli/macro_run.h"
 #include "cli/macro_spool.h"
 #include "cli/options.h"
@@ -50,34 +48,9 @@ int OutputLost(int error) {
     return ExitReported;
 }
 
-// The streams read so far, each kept once: a stream named twice (- and /dev/stdin, say)
-// gives the same text to both, as a regular file would.
-class Streams {
-  public:
-    // The path of the text kept for the stream, or empty with the reason in problem.
-    std::string Keep(const struct stat& identity, int source, std::string& problem) {
-        const std::pair<dev_t, ino_t> key{identity.st_dev, identity.st_ino};
-        auto found = kept_.find(key);
-        if (found != kept_.end()) return found->second->Path();
-        auto spool = std::make_unique<MacroSpool>();
-        if (!spool->FillFrom(source, problem)) return {};
-        return kept_.emplace(key, std::move(spool)).first->second->Path();
-    }
-
-    std::string KeepText(const std::string& text, std::string& problem) {
-        texts_.push_back(std::make_unique<MacroSpool>());
-        if (!texts_.back()->FillWith(text, problem)) return {};
-        return texts_.back()->Path();
-    }
-
-  private:
-    std::map<std::pair<dev_t, ino_t>, std::unique_ptr<MacroSpool>> kept_;
-    std::vector<std::unique_ptr<MacroSpool>> texts_;
-};
-
 // inputError: 0 when standard input was open at the start, else why not. Once a kept macro
 // has taken its descriptor, only that tells the two apart.
-std::string StandardInput(Streams& streams, int inputError, std::string& problem) {
+std::string StandardInput(KeptStreams& streams, int inputError, std::string& problem) {
     struct stat identity;
     if (inputError == 0 && fstat(STDIN_FILENO, &identity) != 0) inputError = errno;
     if (inputError != 0) {
@@ -91,7 +64,7 @@ std::string StandardInput(Streams& streams, int inputError, std::string& problem
 
 // A named pipe, a device or /dev/stdin: opened (waiting for a writer, as a reader does) and
 // read to its end.
-std::string NamedStream(Streams& streams, const std::string& name, std::string& problem) {
+std::string NamedStream(KeptStreams& streams, const std::string& name, std::string& problem) {
     struct stat identity;
     if (stat(name.c_str(), &identity) != 0) {
         problem = name + ": " + std::strerror(errno);
@@ -110,13 +83,14 @@ std::string NamedStream(Streams& streams, const std::string& name, std::string& 
 
 // The path the calculator runs the macro from, and the name reports give it; an empty path,
 // with the reason in problem, when it cannot be run.
-std::string PathOf(const MacroSource& source, Streams& streams, int inputError, std::string& name,
-                   std::string& problem) {
+// text keeps an -e macro for its run.
+std::string PathOf(const MacroSource& source, KeptStreams& streams, int inputError,
+                   MacroSpool& text, std::string& name, std::string& problem) {
     if (source.isExpression) {
         name = "-e #" + std::to_string(source.expression);
-        std::string path = streams.KeepText(source.text, problem);
-        if (path.empty()) problem = name + ": " + problem;
-        return path;
+        if (text.FillWith(source.text, problem)) return text.Path();
+        problem = name + ": " + problem;
+        return {};
     }
     name = source.text;
     if (name == StandardInputName) return StandardInput(streams, inputError, problem);
@@ -154,11 +128,12 @@ int main(int argc, char** argv) {
     const int inputError = fcntl(STDIN_FILENO, F_GETFD) < 0 ? errno : 0;
     DialogAnswers answers(std::move(options.answers));
     const ReportChoice choice{options.stack, options.registers, options.full};
-    Streams streams;
+    KeptStreams streams;
     bool clean = true;
     for (const MacroSource& source : options.sources) {
         std::string name;
-        const std::string path = PathOf(source, streams, inputError, name, problem);
+        MacroSpool text;
+        const std::string path = PathOf(source, streams, inputError, text, name, problem);
         std::string report = "\n";  // a macro that could not be run still has its line
         if (path.empty()) {
             Complain(problem);

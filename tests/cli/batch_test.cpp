@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,23 @@ std::string Registers(int reg, const std::string& value) {
         lines += name + (r == reg ? value : std::string("0.0000")) + "\n";
     }
     return lines;
+}
+
+// The program runs with no more files open at once than this; more -e options than that still
+// run, as each is kept only for its own run.
+constexpr rlim_t OpenFilesAllowed = 32;
+constexpr int ManyExpressions = 100;
+
+std::vector<std::string> SameExpressions(int count) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.insert(arguments.end(), {"-e", "1"});
+    return arguments;
+}
+
+std::string Repeated(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
 }
 
 const BatchCase Cases[] = {
@@ -171,6 +189,12 @@ const BatchCase Cases[] = {
      {"-e", "7", "sum.abk", "-e", "8"},
      {},
      "7.0000\n5.0000\n8.0000\n",
+     "",
+     0},
+    {"ManyExpressions",
+     SameExpressions(ManyExpressions),
+     {},
+     Repeated("1.0000\n", ManyExpressions),
      "",
      0},
     {"ExpressionMissing", {"-e"}, {}, "", UsageError("-e needs the text of a macro"), 2},
@@ -481,6 +505,8 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             dup2(errFile, STDERR_FILENO);
             close(pipeEnds[1]);
             setenv("TMPDIR", spool_.c_str(), 1);
+            const rlimit files{OpenFilesAllowed, OpenFilesAllowed};
+            setrlimit(RLIMIT_NOFILE, &files);
             execv(argv[0], argv.data());
             _exit(127);
         }
