@@ -1,5 +1,53 @@
 #include "cli/batch_panel.h"
 
+#include <cinttypes>
+
+namespace {
+
+constexpr char Program[] = "abacord-batch";
+
+const char* CauseText(ErrorCause cause) {
+    switch (cause) {
+        case ErrorCause::DivisionByZero: return "division by zero";
+        case ErrorCause::Overflow: return "overflow";
+        case ErrorCause::NoRealResult: return "no real result";
+        case ErrorCause::FactorialNotWhole: return "factorial of a number that is not whole";
+        case ErrorCause::SumsOverflow: return "the statistics sums overflow";
+    }
+    return "";
+}
+
+// The character as a C literal would write it: blanks and control bytes stay readable.
+std::string Quoted(unsigned char key) {
+    char text[16];
+    if (key > ' ' && key < 0x7f && key != '\'' && key != '\\') {
+        std::snprintf(text, sizeof text, "'%c'", key);
+    } else if (key == ' ') {
+        std::snprintf(text, sizeof text, "' '");
+    } else if (key == '\'') {
+        std::snprintf(text, sizeof text, "'\\''");
+    } else {
+        std::snprintf(text, sizeof text, "'\\x%02x'", key);
+    }
+    return text;
+}
+
+}  // namespace
+
+void BatchPanel::Say(const std::string& what) {
+    if (line_ > 0) {
+        std::fprintf(errors_, "%s: %s:%" PRId64 ": %s\n", Program, name_.c_str(), line_,
+                     what.c_str());
+    } else {
+        std::fprintf(errors_, "%s: %s: %s\n", Program, name_.c_str(), what.c_str());
+    }
+}
+
+void BatchPanel::Report(const std::string& what) {
+    Say(what);
+    ++reports_;
+}
+
 void BatchPanel::ShowDisplay(const char* text) {
     display_ = text;
 }
@@ -10,36 +58,59 @@ void BatchPanel::ShowIndicator(Indicator, const char*) {}
 void BatchPanel::FlashPictureKey(unsigned char) {}
 
 void BatchPanel::ShowMessage(const char* caption, const char* text, MessageIcon) {
-    std::fprintf(errors_, "%s: %s\n", caption, text);
-    ++messages_;
+    Report(std::string(caption) + ": " + text);
 }
 
+// Pressing About is no mistake: its box is closed and the run goes on.
 void BatchPanel::ShowAbout() {
-    std::fprintf(errors_, "abacord-batch: About box closed\n");
+    Say("About box closed");
 }
 
 void BatchPanel::Cancelled(const char* dialog) {
-    std::fprintf(errors_, "abacord-batch: %s dialog answered with Cancel\n", dialog);
+    Report(std::string(dialog) + " dialog answered with Cancel");
 }
 
-bool BatchPanel::AskExponent(int16_t&) {
-    Cancelled("eex");
+bool BatchPanel::TakeAnswer(const char* dialog, std::string& answer) {
+    if (answers_.Next(answer)) return true;
+    Cancelled(dialog);
     return false;
 }
 
-bool BatchPanel::AskRegister(RegisterUse use, int&) {
-    Cancelled(use == RegisterUse::Store ? "Sto" : "Rcl");
+void BatchPanel::AnswerRefused(const char* dialog, const std::string& answer, const char* wanted) {
+    Report("answer '" + answer + "' does not fit the " + dialog + " dialog (" + wanted + ")");
+    Cancelled(dialog);
+}
+
+bool BatchPanel::AskExponent(int16_t& exponent) {
+    constexpr char Dialog[] = "eex";
+    std::string answer;
+    if (!TakeAnswer(Dialog, answer)) return false;
+    if (ReadExponentAnswer(answer, exponent)) return true;
+    AnswerRefused(Dialog, answer, "a power of ten, -99 to 99 but 0");
     return false;
 }
 
-bool BatchPanel::AskPreferences(Preferences&) {
-    Cancelled("Preferences");
+bool BatchPanel::AskRegister(RegisterUse use, int& reg) {
+    const char* dialog = use == RegisterUse::Store ? "Sto" : "Rcl";
+    std::string answer;
+    if (!TakeAnswer(dialog, answer)) return false;
+    if (ReadRegisterAnswer(answer, reg)) return true;
+    AnswerRefused(dialog, answer, "a register, 0 to 19");
     return false;
 }
 
-bool BatchPanel::AskMacroFile(std::string&) {
-    Cancelled("Load");
+bool BatchPanel::AskPreferences(Preferences& choice) {
+    constexpr char Dialog[] = "Preferences";
+    std::string answer;
+    if (!TakeAnswer(Dialog, answer)) return false;
+    if (ReadPreferencesAnswer(answer, choice)) return true;
+    AnswerRefused(Dialog, answer, "deg|rad|hms,fix|sci,1 to 9");
     return false;
+}
+
+// The path is taken as it is; the calculator says so when it does not open.
+bool BatchPanel::AskMacroFile(std::string& path) {
+    return TakeAnswer("Load", path);
 }
 
 // Copy and Paste are menu commands, which no macro can reach.
@@ -51,4 +122,19 @@ std::optional<std::string> BatchPanel::TakeClipboardText() {
 
 void BatchPanel::MacroRunStarts() {}
 
+// The line stays: the Bad data message, which names it, comes once the run has ended.
 void BatchPanel::MacroRunEnds() {}
+
+void BatchPanel::MacroLineStarts(int64_t line) {
+    line_ = line;
+}
+
+void BatchPanel::KeyIgnored(unsigned char key) {
+    if (ignoredReported_.test(key)) return;
+    ignoredReported_.set(key);
+    Report(Quoted(key) + " is no key; ignored");
+}
+
+void BatchPanel::ErrorShown(ErrorCause cause) {
+    Report(std::string("Error (") + CauseText(cause) + ")");
+}

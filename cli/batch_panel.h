@@ -1,17 +1,23 @@
 #pragma once
-// The calculator's panel with no window and nobody to ask: it keeps the display text, writes
-// every message to the error stream as "caption: text", and answers every dialog as Cancel,
-// saying so on the same stream. There is no clipboard and nothing to flash.
+// The calculator's panel with no window and nobody to ask: it keeps the display text and
+// reports on the error stream, in the form "abacord-batch: FILE:LINE: what", every message,
+// every Error, every key ignored (once per character) and every dialog; the dialogs take
+// the answers given on the command line, and Cancel once those have run out. There is no
+// clipboard and nothing to flash.
 
+#include <bitset>
 #include <cstdio>
 #include <optional>
 #include <string>
 
+#include "cli/answers.h"
 #include "engine/panel.h"
 
 class BatchPanel : public Panel {
   public:
-    explicit BatchPanel(std::FILE* errors) : errors_(errors) {}
+    // name: the macro as the reports call it ("-" for standard input).
+    BatchPanel(std::FILE* errors, std::string name, DialogAnswers& answers)
+        : errors_(errors), name_(std::move(name)), answers_(answers) {}
 
     void ShowDisplay(const char* text) override;
     void ShowIndicator(Indicator which, const char* text) override;
@@ -26,14 +32,28 @@ class BatchPanel : public Panel {
     std::optional<std::string> TakeClipboardText() override;
     void MacroRunStarts() override;
     void MacroRunEnds() override;
+    void MacroLineStarts(int64_t line) override;
+    void KeyIgnored(unsigned char key) override;
+    void ErrorShown(ErrorCause cause) override;
 
     const std::string& Display() const { return display_; }
-    int MessagesShown() const { return messages_; }
+    // Reports made: messages, Errors, keys ignored, dialogs cancelled or answered amiss.
+    int Reports() const { return reports_; }
 
   private:
+    // Writes the line "abacord-batch: FILE:LINE: what"; Report also counts it as a report.
+    void Say(const std::string& what);
+    void Report(const std::string& what);
     void Cancelled(const char* dialog);
+    // The next answer, for the dialog named; false (and Cancel reported) when there is none.
+    bool TakeAnswer(const char* dialog, std::string& answer);
+    void AnswerRefused(const char* dialog, const std::string& answer, const char* wanted);
 
     std::FILE* errors_;
+    std::string name_;
+    DialogAnswers& answers_;
     std::string display_;
-    int messages_ = 0;
+    int64_t line_ = 0;  // 0 before the run reads its first line
+    std::bitset<256> ignoredReported_;
+    int reports_ = 0;
 };

@@ -1,13 +1,25 @@
 #include "cli/macro_run.h"
 
+#include <algorithm>
+
 #include "cli/batch_panel.h"
-#include "engine/abacord.h"
 #include "engine/keys.h"
 
-MacroRunResult RunMacroFile(const std::string& path, const Preferences& modes, std::FILE* errors) {
-    BatchPanel panel(errors);
+MacroRunResult RunMacroFile(const std::string& path, const std::string& name,
+                            const Preferences& modes, DialogAnswers& answers, std::FILE* errors) {
+    BatchPanel panel(errors, name, answers);
     TAbacord calc(panel);
     calc.ApplyPreferences(modes);
     if (calc.LoadMacro(path)) calc.Process(KeyCode::Run);
-    return {panel.Display(), panel.MessagesShown()};
+
+    MacroRunResult result;
+    result.display = panel.Display();
+    if (calc.LastKey == OFF) result.typed = calc.Number;
+    result.stack = stack;
+    std::copy(std::begin(Reg), std::end(Reg), std::begin(result.registers));
+    result.sums = {calc.sumcount, calc.sumx, calc.sumx2, calc.sumy, calc.sumy2, calc.sumxy};
+    result.displayMode = DisplayMode;
+    result.digits = FIX;
+    result.reports = panel.Reports();
+    return result;
 }

@@ -1,5 +1,9 @@
-// abacord-batch: runs Abacord macro files with no window and prints what the display shows
-// after each.
+// abacord-batch: runs Abacord macros (files, standard input, -e texts) with no window and
+// prints what the display shows after each.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -7,44 +11,31 @@
 #include <string>
 #include <vector>
 
+#include "cli/help_text.h"
+#include "cli/kept_streams.h"
 #include "cli/macro_run.h"
+#include "cli/macro_spool.h"
 #include "cli/options.h"
-#include "cli/stdin_spool.h"
+#include "cli/run_report.h"
 #include "exchange/macro_file.h"
 
 namespace {
 
 constexpr int ExitClean = 0;
-constexpr int ExitMessages = 1;  // a message was shown, or a file could not be run
+constexpr int ExitReported = 1;  // something was reported, or a macro could not be run
 constexpr int ExitUsage = 2;
 
 constexpr char StandardInputName[] = "-";
-constexpr char StandardInputHint[] = " (- reads a macro from standard input)";
-
-constexpr char HelpText[] =
-    "Runs each macro file as the Run key does, each from a fresh calculator, and prints the\n"
-    "display text after each file on a line of its own. - reads a macro from standard input.\n"
-    "\n"
-    "  --fix N    N digits, 1 to 9 (default 4)\n"
-    "  --deg      angles in degrees (the default)\n"
-    "  --rad      angles in radians\n"
-    "  --hms      angles in degrees, written H.MS\n"
-    "  --sci      scientific display (default fixed)\n"
-    "  --help     show this text\n"
-    "  --version  show the program's name and version\n"
-    "\n"
-    "Messages go to standard error as \"caption: text\". A key that opens a dialog (Sto, Rcl,\n"
-    "eex, Preferences, About, Load) is answered with Cancel, which is said there too.\n"
-    "Exit status: 0, 1 when a message was shown or a file could not be run, 2 for bad usage.";
 
 void Complain(const std::string& what) {
     std::fprintf(stderr, "abacord-batch: %s\n", what.c_str());
 }
 
-// Writes one line of output at once, so that it stands before the next file's messages.
-// False, with the reason in error, when standard output takes no more.
-bool WriteLine(const std::string& line, int& error) {
-    if (std::printf("%s\n", line.c_str()) < 0 || std::fflush(stdout) != 0) {
+// Writes the text at once, so that it stands before the next macro's reports. False, with
+// the reason in error, when standard output takes no more.
+bool Write(const std::string& text, int& error) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
         error = errno;
         return false;
     }
@@ -54,30 +45,59 @@ bool WriteLine(const std::string& line, int& error) {
 // What a program whose output was lost ends with.
 int OutputLost(int error) {
     Complain(std::string("standard output: ") + std::strerror(error));
-    return ExitMessages;
+    return ExitReported;
 }
 
-// Runs one file, "-" standard input, and puts its display text in display. True when it ran
-// and showed no message.
-bool RunOne(const std::string& name, const Preferences& modes, std::string& display) {
-    display.clear();
-    std::string problem;
-    std::string path = name;
-    StdinSpool spool;  // its file lasts until the run is over
-    if (name == StandardInputName) {
-        if (!spool.Fill(problem)) {
-            Complain(problem);
-            return false;
-        }
-        path = spool.Path();
-    } else if (!CanRunAsMacro(name, problem)) {
-        if (problem == NotRegularFile) problem += StandardInputHint;
-        Complain(name + ": " + problem);
-        return false;
+// inputError: 0 when standard input was open at the start, else why not. Once a kept macro
+// has taken its descriptor, only that tells the two apart.
+std::string StandardInput(KeptStreams& streams, int inputError, std::string& problem) {
+    struct stat identity;
+    if (inputError == 0 && fstat(STDIN_FILENO, &identity) != 0) inputError = errno;
+    if (inputError != 0) {
+        problem = std::string("standard input: ") + std::strerror(inputError);
+        return {};
     }
-    const MacroRunResult result = RunMacroFile(path, modes, stderr);
-    display = result.display;
-    return result.messages == 0;
+    std::string path = streams.Keep(identity, STDIN_FILENO, problem);
+    if (path.empty()) problem = "standard input: " + problem;
+    return path;
+}
+
+// A named pipe, a device or /dev/stdin: opened (waiting for a writer, as a reader does) and
+// read to its end.
+std::string NamedStream(KeptStreams& streams, const std::string& name, std::string& problem) {
+    struct stat identity;
+    if (stat(name.c_str(), &identity) != 0) {
+        problem = name + ": " + std::strerror(errno);
+        return {};
+    }
+    const int source = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        problem = name + ": " + std::strerror(errno);
+        return {};
+    }
+    std::string path = streams.Keep(identity, source, problem);
+    close(source);
+    if (path.empty()) problem = name + ": " + problem;
+    return path;
+}
+
+// The path the calculator runs the macro from, and the name reports give it; an empty path,
+// with the reason in problem, when it cannot be run.
+// text keeps an -e macro for its run.
+std::string PathOf(const MacroSource& source, KeptStreams& streams, int inputError,
+                   MacroSpool& text, std::string& name, std::string& problem) {
+    if (source.isExpression) {
+        name = "-e #" + std::to_string(source.expression);
+        if (text.FillWith(source.text, problem)) return text.Path();
+        problem = name + ": " + problem;
+        return {};
+    }
+    name = source.text;
+    if (name == StandardInputName) return StandardInput(streams, inputError, problem);
+    if (CanRunAsMacro(name, problem)) return name;
+    if (problem == NotRegularFile) return NamedStream(streams, name, problem);
+    problem = name + ": " + problem;
+    return {};
 }
 
 }  // namespace
@@ -93,24 +113,37 @@ int main(int argc, char** argv) {
     }
     int error = 0;
     if (options.help) {
-        if (!WriteLine(std::string(BatchUsage) + "\n\n" + HelpText, error)) {
+        if (!Write(std::string(BatchUsage) + "\n\n" + HelpText + "\n", error)) {
             return OutputLost(error);
         }
         return ExitClean;
     }
     if (options.version) {
-        if (!WriteLine(std::string("abacord-batch ") + ABACORD_VERSION, error)) {
+        if (!Write(std::string("abacord-batch ") + ABACORD_VERSION + "\n", error)) {
             return OutputLost(error);
         }
         return ExitClean;
     }
 
+    const int inputError = fcntl(STDIN_FILENO, F_GETFD) < 0 ? errno : 0;
+    DialogAnswers answers(std::move(options.answers));
+    const ReportChoice choice{options.stack, options.registers, options.full};
+    KeptStreams streams;
     bool clean = true;
-    for (const std::string& name : options.files) {
-        std::string display;
-        if (!RunOne(name, options.modes, display)) clean = false;
-        // A file that could not be run still has its line, so that line N belongs to file N.
-        if (!WriteLine(display, error)) return OutputLost(error);
+    for (const MacroSource& source : options.sources) {
+        std::string name;
+        MacroSpool text;
+        const std::string path = PathOf(source, streams, inputError, text, name, problem);
+        std::string report = "\n";  // a macro that could not be run still has its line
+        if (path.empty()) {
+            Complain(problem);
+            clean = false;
+        } else {
+            const MacroRunResult run = RunMacroFile(path, name, options.modes, answers, stderr);
+            if (run.reports != 0) clean = false;
+            report = RunReport(run, choice);
+        }
+        if (!Write(report, error)) return OutputLost(error);
     }
-    return clean ? ExitClean : ExitMessages;
+    return clean ? ExitClean : ExitReported;
 }

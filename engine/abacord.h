@@ -74,7 +74,7 @@ class TAbacord {
     void Ent();
     void Roll();
     void Clear();
-    void Error();
+    void Error(ErrorCause cause);
 
     // Display.
     void SetDisplay(double R);

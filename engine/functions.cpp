@@ -115,14 +115,14 @@ void TAbacord::Logarithm(unsigned char Key) {
         stack.X = common ? std::pow(10.0, x) : std::exp(x);
         OneOperandFinish();
     } else {
-        Error();
+        Error(ErrorCause::Overflow);
     }
 }
 
 void TAbacord::Reciprocal() {
     TakeEntry();
     if (stack.X == 0 || std::isnan(stack.X)) {
-        Error();
+        Error(stack.X == 0 ? ErrorCause::DivisionByZero : ErrorCause::NoRealResult);
         return;
     }
     PushEntry();
@@ -143,7 +143,7 @@ void TAbacord::PercentKey() {
     // and a fractional X gives no value, which ends in Error.
     if (std::log10(static_cast<double>(stack.Z)) * stack.X >= PowerLimit) {
         Shift();
-        Error();
+        Error(ErrorCause::Overflow);
         return;
     }
     stack.X = std::pow(static_cast<double>(stack.Z), static_cast<double>(stack.X));
@@ -165,19 +165,19 @@ void TAbacord::FactorialKey() {
     if (LastKey == OFF) {
         ConvertToDouble(stack.X);
         if (stack.X > FactorialLimit) {
-            Error();
+            Error(ErrorCause::Overflow);
             return;
         }
         stackUp();
     }
     if (std::floor(static_cast<double>(stack.X)) - stack.X < WholeTolerance) {
         ShowMessage(panel, MessageName::FactorialNotWhole);
-        Error();
+        Error(ErrorCause::FactorialNotWhole);
         return;
     }
     // An infinite value, or one that is not a number, can come in by paste.
     if (stack.X > FactorialLimit || !std::isfinite(stack.X)) {
-        Error();
+        Error(std::isnan(stack.X) ? ErrorCause::NoRealResult : ErrorCause::Overflow);
         return;
     }
     stack.X = FactorialOf(std::fabs(static_cast<double>(stack.X)));

@@ -21,6 +21,15 @@ enum class Indicator : int16_t {
 // The icon a message is shown with.
 enum class MessageIcon { Stop, Exclamation, Asterisk };
 
+// Why X became Error.
+enum class ErrorCause {
+    DivisionByZero,     // divide, or 1/x, by zero
+    Overflow,           // a result beyond the display's range
+    NoRealResult,       // a result that is not a number (a fractional power of a negative)
+    FactorialNotWhole,  // x! of a number that is not whole
+    SumsOverflow,       // a pair the statistics sums cannot take
+};
+
 // What the register dialog is asked for.
 enum class RegisterUse { Store, Recall };
 
@@ -87,4 +96,16 @@ class Panel {
        the file, not from the user, as fast as the calculator takes them. Always paired. */
     virtual void MacroRunStarts() = 0;
     virtual void MacroRunEnds() = 0;
+
+    /* The calls below only report; a panel that has no use for them leaves them as they are.
+
+       MacroLineStarts: the run reads line `line` of the file, counted as the Bad data message
+       counts it (a piece of 79 characters is a line of its own). Called before its keys. */
+    virtual void MacroLineStarts(int64_t /*line*/) {}
+
+    /* KeyIgnored: a key with no operation was pressed; only its closing steps run. */
+    virtual void KeyIgnored(unsigned char /*key*/) {}
+
+    /* ErrorShown: X has just become Error, for this cause. */
+    virtual void ErrorShown(ErrorCause /*cause*/) {}
 };

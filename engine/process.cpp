@@ -63,14 +63,15 @@ void TAbacord::Process(unsigned char Key) {
             SetDisplay(static_cast<double>(stack.X));
             LastKey = ON;  // a number being typed is dropped: the next digit starts afresh
             break;
-        default: break;  // no operation: only the closing steps
+        default: panel.KeyIgnored(Key); break;  // no operation: only the closing steps
     }
     ClosingSteps(Key);
 }
 
 void TAbacord::ClosingSteps(unsigned char Key) {
     if (shf != 0 && Key != KeyCode::Shift) Shift();
-    if (!InRange(stack.X)) Error();
+    if (!InRange(stack.X))
+        Error(std::isnan(stack.X) ? ErrorCause::NoRealResult : ErrorCause::Overflow);
     UpdateDisplay();
 }
 
@@ -146,7 +147,7 @@ void TAbacord::ChangeSign() {
 void TAbacord::Arithmetic(unsigned char Key) {
     TakeEntry();
     if (Key == KeyCode::Divide && (stack.X == 0 || std::isnan(stack.X))) {
-        Error();
+        Error(stack.X == 0 ? ErrorCause::DivisionByZero : ErrorCause::NoRealResult);
         LastKey = ON;
         IsOperator = 0;
         return;

@@ -100,9 +100,10 @@ void TAbacord::Clear() {
     sdevn1y = 0;
 }
 
-void TAbacord::Error() {
+void TAbacord::Error(ErrorCause cause) {
     stack.X = 0;
     std::strcpy(Number, "Error");
     Negative = 0;
     LastKey = ON;
+    panel.ErrorShown(cause);
 }

@@ -1,5 +1,6 @@
 // Clipboard exchange: the display text goes out as plain text, a number comes back in.
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -87,7 +88,9 @@ void TAbacord::CMPaste() {
     stack.X = pasted;
     SetDisplay(static_cast<double>(stack.X));
     // A paste runs no key's closing steps, so it finds an overflow itself.
-    if (!InRange(stack.X)) Error();
+    if (!InRange(stack.X)) {
+        Error(std::isnan(stack.X) ? ErrorCause::NoRealResult : ErrorCause::Overflow);
+    }
     UpdateDisplay();
     LastKey = ON;
 }

@@ -109,6 +109,7 @@ void TAbacord::RunFile() {
         int length = 0;
         more = ReadPiece(file, piece, length);
         ++line;
+        panel.MacroLineStarts(line);
         if (!RunPiece(*this, piece, length)) {
             std::fclose(file);
             panel.MacroRunEnds();

@@ -122,7 +122,7 @@ void TAbacord::Accumulate(int sign) {
                            Accumulated(sumxy, sign * (x * y))};
     if (!std::all_of(std::begin(sums), std::end(sums),
                      [](double sum) { return std::isfinite(sum); })) {
-        Error();
+        Error(ErrorCause::SumsOverflow);
         UpdateDisplay();
         return;
     }

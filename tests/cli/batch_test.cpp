@@ -1,11 +1,16 @@
-// abacord-batch as a script meets it: the real program run on macro files and on standard
-// input through a pipe, its standard output, its standard error and its exit status.
+// abacord-batch as a script meets it: the real program run on macro files, -e texts,
+// standard input and named pipes, its standard output, its standard error and its exit
+// status, one table of invocations.
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,31 +24,75 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char Usage[] = "usage: abacord-batch [--fix N] [--deg|--rad|--hms] [--sci] FILE.abk...\n";
+constexpr char Usage[] =
+    "usage: abacord-batch [--fix N] [--deg|--rad|--hms] [--sci] [--stack] [--registers]\n"
+    "                     [--full] [--answer VALUE]... [-e TEXT | FILE.abk]...\n";
 
 // Where the program's standard streams lead.
 enum class Streams {
-    Usual,        // standard input a pipe, standard output a file
+    Usual,        // the input through a pipe on standard input, standard output a file
     InputClosed,  // no standard input at all
     OutputFull,   // standard output a device that takes nothing (its text is not checked)
+    NamedPipe,    // the input through the named pipe "pipe" in the work folder
 };
 
 struct BatchCase {
     const char* name;
     std::vector<std::string> arguments;
-    std::optional<std::string> input;  // written into a pipe on standard input; else none
+    std::optional<std::string> input;  // written into a pipe, then `blankLines` line feeds
     std::string out;
     std::string err;
     int status;
     Streams streams = Streams::Usual;
-    bool outIsPrefix = false;  // the help text is checked by its first line
+    bool outIsPrefix = false;  // the help text is checked by its first lines
+    std::size_t blankLines = 0;
 };
 
 void PrintTo(const BatchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+// Reports as the program writes them.
+std::string At(const std::string& where, const std::string& what) {
+    return "abacord-batch: " + where + ": " + what + "\n";
+}
+
+std::string UsageError(const std::string& problem) {
+    return "abacord-batch: " + problem + "\n" + Usage;
+}
+
+// The register lines of --registers, all registers 0 but the one given.
+std::string Registers(int reg, const std::string& value) {
+    std::string lines;
+    for (int r = 0; r < 20; ++r) {
+        char name[8];
+        std::snprintf(name, sizeof name, "R%02d ", r);
+        lines += name + (r == reg ? value : std::string("0.0000")) + "\n";
+    }
+    return lines;
+}
+
+// The program runs with no more files open at once than this; more -e options than that still
+// run, as each is kept only for its own run.
+constexpr rlim_t OpenFilesAllowed = 32;
+constexpr int ManyExpressions = 100;
+
+std::vector<std::string> SameExpressions(int count) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.insert(arguments.end(), {"-e", "1"});
+    return arguments;
+}
+
+std::string Repeated(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line;
+    return text;
+}
+
 const BatchCase Cases[] = {
+    // Files, standard input and the modes they start in.
     {"FromFile", {"sum.abk"}, {}, "5.0000\n", "", 0},
     {"FromStandardInput", {"-"}, "2\n3+", "5.0000\n", "", 0},
     {"EachFileFromAFreshCalculator",
@@ -56,44 +105,264 @@ const BatchCase Cases[] = {
     {"Radians", {"--rad", "--fix=6", "-"}, "1\\c", "0.540302\n", "", 0},
     {"HMS", {"-", "--hms"}, "30.3\\s", "0.5075\n", "", 0},
     {"DegreesByDefault", {"-"}, "30.3\\s", "0.5045\n", "", 0},
-    {"StoreCancelled",
+
+    // Every Error is reported where it happened, with its cause, even when the line's ENTER
+    // has cleared it from the display.
+    {"DivisionByZero", {"-"}, "1\n0/", "0.0000\n", At("-:2", "Error (division by zero)"), 1},
+    {"ErrorAndTheRunGoesOn",
      {"-"},
-     "3\\S",
-     "3.0000\n",
-     "abacord-batch: Sto dialog answered with Cancel\n",
-     0},
-    {"RecallCancelled",
+     "1\n0/5+",
+     "6.0000\n",
+     At("-:2", "Error (division by zero)"),
+     1},
+    {"ReciprocalOfZero",
+     {"-e", "0\\X"},
+     {},
+     "0.0000\n",
+     At("-e #1:1", "Error (division by zero)"),
+     1},
+    {"PowerOfTenOverflows",
+     {"-e", "99\\f\\o"},
+     {},
+     "0.0000\n",
+     At("-e #1:1", "Error (overflow)"),
+     1},
+    {"FactorialOverflows", {"-e", "70\\!"}, {}, "0.0000\n", At("-e #1:1", "Error (overflow)"), 1},
+    {"FractionalPowerOfANegative",
+     {"-e", "2\\H\n.5\\f\\p"},
+     {},
+     "0.0000\n",
+     At("-e #1:2", "Error (no real result)"),
+     1},
+    {"FactorialOfAFraction",
+     {"-e", "1\n2.5\\!"},
+     {},
+     "0.0000\n",
+     At("-e #1:2", "Factorial function: Input must be integer.  Gamma function not supported.") +
+         At("-e #1:2", "Error (factorial of a number that is not whole)"),
+     1},
+
+    // Characters that are no key are ignored as ever, and said once per macro and character.
+    {"LetterIsNoKey", {"-e", "1e5"}, {}, "15.0000\n", At("-e #1:1", "'e' is no key; ignored"), 1},
+    {"BlanksAndControlBytesOncePerCharacter",
      {"-"},
-     "3R",
-     "3.0000\n",
-     "abacord-batch: Rcl dialog answered with Cancel\n",
+     "2 3+\n4 5\t6\n\t1",
+     "1.0000\n",
+     At("-:1", "' ' is no key; ignored") + At("-:2", "'\\x09' is no key; ignored"),
+     1},
+    {"EachMacroReportsItsOwn",
+     {"-e", "1 2", "-e", "3 4"},
+     {},
+     "12.0000\n34.0000\n",
+     At("-e #1:1", "' ' is no key; ignored") + At("-e #2:1", "' ' is no key; ignored"),
+     1},
+
+    // Messages keep the calculator's caption and text, after the macro and the line.
+    {"Message",
+     {"-"},
+     "1\n0!",
+     "0.0000\n",
+     At("-:2", "Natural Logarithm Error: Number must be greater than 0."),
+     1},
+    {"BadEscapeStopsTheRun",
+     {"-"},
+     "1\n2\\ 3",
+     "2\n",
+     At("-:2", "Macro Error: Bad data at line 2"),
+     1},
+    {"LongLineCountsAsTheRunCounts",
+     {"-"},
+     std::string(79, '1') + "1\\ ",
+     "1\n",
+     At("-:2", "Macro Error: Bad data at line 2"),
+     1},
+    {"MessagesNameTheirFile",
+     {"sum.abk", "log0.abk"},
+     {},
+     "5.0000\n0.0000\n",
+     At("log0.abk:1", "Base 10 Logarithm Error: Number must be greater than 0."),
+     1},
+
+    // -e: a macro of its own, in order with the files.
+    {"Expression", {"-e", "2\n3+"}, {}, "5.0000\n", "", 0},
+    {"ExpressionsAndFilesInOrder",
+     {"-e", "7", "sum.abk", "-e", "8"},
+     {},
+     "7.0000\n5.0000\n8.0000\n",
+     "",
      0},
+    {"ManyExpressions",
+     SameExpressions(ManyExpressions),
+     {},
+     Repeated("1.0000\n", ManyExpressions),
+     "",
+     0},
+    {"ExpressionMissing", {"-e"}, {}, "", UsageError("-e needs the text of a macro"), 2},
+    {"ExpressionIsNeverAFile",
+     {"-e", "sum.abk"},
+     {},
+     "0.0000\n",
+     At("-e #1:1", "'s' is no key; ignored") + At("-e #1:1", "'u' is no key; ignored") +
+         At("-e #1:1", "'m' is no key; ignored") + At("-e #1:1", "'a' is no key; ignored") +
+         At("-e #1:1", "'b' is no key; ignored") + At("-e #1:1", "'k' is no key; ignored"),
+     1},
+
+    // What a script reads: the stack, the registers and the sums, in display form or in full.
+    {"Stack",
+     {"--stack", "-e", "1\n2\n3"},
+     {},
+     "3.0000\nS 1.0000\nT 2.0000\nZ 3.0000\nY 3.0000\nX 3.0000\n",
+     "",
+     0},
+    {"StackInTheDisplayFormat",
+     {"--stack", "--sci", "--fix", "2", "-e", "1\n25"},
+     {},
+     "2.50E+01\nS 0.00E+00\nT 1.00E+00\nZ 2.50E+01\nY 2.50E+01\nX 2.50E+01\n",
+     "",
+     0},
+    {"Full", {"--full", "-e", "2\n3/"}, {}, "0.6666666666666666667\n", "", 0},
+    {"FullStack",
+     {"--full", "--stack", "-e", "0.1\n3\\q"},
+     {},
+     "1.7320508075688772\nS 0.1\nT 1.7320508075688772\nZ 1.7320508075688772\n"
+     "Y 1.7320508075688772\nX 1.7320508075688772\n",
+     "",
+     0},
+    {"StackShowsTheNumberBeingTyped",
+     {"--stack", "-e", "1\n2\\ "},
+     {},
+     "2\nS 0.0000\nT 0.0000\nZ 0.0000\nY 1.0000\nX 2\n",
+     At("-e #1:2", "Macro Error: Bad data at line 2"),
+     1},
+    {"RegistersAndSums",
+     {"--registers", "--answer", "7", "-e", "2.5\\S\n3\n4\\+"},
+     {},
+     "4.0000\n" + Registers(7, "2.5000") +
+         "n 1\nΣx 4.0000\nΣx² 16.0000\nΣy 2.5000\nΣy² 6.2500\nΣxy 10.0000\n",
+     "",
+     0},
+    {"RegistersInFull",
+     {"--registers", "--full", "--answer", "19", "-e", "2\n3/\\S"},
+     {},
+     // X keeps the extended quotient; a register holds a double.
+     "0.6666666666666666667\n" +
+         [] {
+             std::string lines = Registers(19, "0.6666666666666666");
+             for (std::size_t at; (at = lines.find("0.0000")) != std::string::npos;) {
+                 lines.replace(at, 6, "0");
+             }
+             return lines;
+         }() +
+         "n 0\nΣx 0\nΣx² 0\nΣy 0\nΣy² 0\nΣxy 0\n",
+     "",
+     0},
+
+    // Dialogs take the answers in order, across the macros; Cancel once they run out.
+    {"StoreAndRecallAnswered",
+     {"--answer", "7", "--answer", "7", "-"},
+     "42\\S\n\\C\\R\n",
+     "42.0000\n",
+     "",
+     0},
+    {"ExponentAnswered", {"--answer", "23", "-e", "6.022\\e"}, {}, "6.0220E+23\n", "", 0},
+    {"PreferencesAnswered", {"--answer", "rad,sci,2", "-e", "P\n1\\c"}, {}, "5.40E-01\n", "", 0},
+    {"LoadAnswered", {"--answer=sum.abk", "-e", "]\n1"}, {}, "1.0000\n", "", 0},
+    {"LoadOfAMissingFile",
+     {"--answer", "missing.abk", "-e", "]"},
+     {},
+     "0.0000\n",
+     At("-e #1:1", "File Error: Unable to open file") +
+         At("-e #1:1", "File Error: Unable to open file"),
+     1},
+    {"AnswersInOrderAcrossMacros",
+     {"--answer", "2", "-e", "1\\e", "--answer", "3", "-e", "1\\e"},
+     {},
+     "1.0000E+02\n1.0000E+03\n",
+     "",
+     0},
+    {"AnswersRunOut",
+     {"--answer", "7", "-e", "1\\S\n2\\S"},
+     {},
+     "2.0000\n",
+     At("-e #1:2", "Sto dialog answered with Cancel"),
+     1},
+    {"StoreCancelled", {"-"}, "3\\S", "3.0000\n", At("-:1", "Sto dialog answered with Cancel"), 1},
+    {"RecallCancelled", {"-"}, "3\\R", "3.0000\n", At("-:1", "Rcl dialog answered with Cancel"), 1},
     {"PreferencesCancelled",
      {"--sci", "-"},
      "P1",
      "1.0000E+00\n",
-     "abacord-batch: Preferences dialog answered with Cancel\n",
-     0},
-    {"AboutClosed", {"-"}, "A", "0.0000\n", "abacord-batch: About box closed\n", 0},
+     At("-:1", "Preferences dialog answered with Cancel"),
+     1},
     {"LoadCancelledAndTheRunGoesOn",
      {"-"},
      "]\n4",
      "4.0000\n",
-     "abacord-batch: Load dialog answered with Cancel\n",
-     0},
+     At("-:1", "Load dialog answered with Cancel"),
+     1},
     {"ExponentCancelledShowsItsMessage",
      {"-"},
      "3\\e",
      "3.0000\n",
-     "abacord-batch: eex dialog answered with Cancel\nEEX: Power not selected.\n",
+     At("-:1", "eex dialog answered with Cancel") + At("-:1", "EEX: Power not selected."),
      1},
-    {"Message",
-     {"-"},
-     "0!",
+    {"RegisterAnswerOutOfRange",
+     {"--answer", "20", "-e", "1\\S"},
+     {},
+     "1.0000\n",
+     At("-e #1:1", "answer '20' does not fit the Sto dialog (a register, 0 to 19)") +
+         At("-e #1:1", "Sto dialog answered with Cancel"),
+     1},
+    {"ExponentAnswerZero",
+     {"--answer", "0", "-e", "1\\e"},
+     {},
+     "1.0000\n",
+     At("-e #1:1", "answer '0' does not fit the eex dialog (a power of ten, -99 to 99 but 0)") +
+         At("-e #1:1", "eex dialog answered with Cancel") +
+         At("-e #1:1", "EEX: Power not selected."),
+     1},
+    {"PreferencesAnswerMalformed",
+     {"--answer", "deg,fixed,4", "-e", "P"},
+     {},
      "0.0000\n",
-     "Natural Logarithm Error: Number must be greater than 0.\n",
+     At("-e #1:1",
+        "answer 'deg,fixed,4' does not fit the Preferences dialog (deg|rad|hms,fix|sci,1 to 9)") +
+         At("-e #1:1", "Preferences dialog answered with Cancel"),
      1},
-    {"BadEscapeStopsTheRun", {"-"}, "1\n2\\ 3", "2\n", "Macro Error: Bad data at line 2\n", 1},
+    {"AboutClosed", {"-"}, "A", "0.0000\n", At("-:1", "About box closed"), 0},
+    {"AnswerMissing",
+     {"-e", "1", "--answer"},
+     {},
+     "",
+     UsageError("--answer needs the answer for a dialog"),
+     2},
+
+    // Streams are read to their end and kept; one named twice gives its text to both.
+    {"DevStdin", {"/dev/stdin"}, "2\n3+", "5.0000\n", "", 0},
+    {"ProcessSubstitution", {"/dev/fd/0"}, "2\n3+", "5.0000\n", "", 0},
+    {"NamedPipe", {"pipe"}, "2\n3*", "6.0000\n", "", 0, Streams::NamedPipe},
+    {"StandardInputTwice", {"-", "/dev/stdin", "-"}, "2\n3-", "-1.0000\n-1.0000\n-1.0000\n", "", 0},
+    {"LongStreamKept",
+     {"-"},
+     "\\ ",
+     "0.0000\n",
+     At("-:1", "Macro Error: Bad data at line 1"),
+     1,
+     Streams::Usual,
+     false,
+     100 * MiB},
+    {"StreamBeyondTheLimit",
+     {"-", "sum.abk"},
+     "1",
+     "\n5.0000\n",
+     "abacord-batch: standard input: more than 256 MiB; a macro read from a stream is kept to "
+     "that size\n",
+     1,
+     Streams::Usual,
+     false,
+     256 * MiB},
+
+    // What cannot be run, bad usage and lost output.
     {"MissingFileAndTheOthersStillRun",
      {"missing.abk", "sum.abk"},
      {},
@@ -105,36 +374,38 @@ const BatchCase Cases[] = {
      {},
      {},
      "",
-     std::string("abacord-batch: no macro file given (- reads one from standard input)\n") + Usage,
+     UsageError("no macro given (-e TEXT, or - to read one from standard input)"),
      2},
     {"NoDigits",
      {"--fix", "0", "sum.abk"},
      {},
      "",
-     std::string("abacord-batch: --fix takes 1 to 9 digits, not '0'\n") + Usage,
+     UsageError("--fix takes 1 to 9 digits, not '0'"),
      2},
     {"TooManyDigits",
      {"--fix=10", "sum.abk"},
      {},
      "",
-     std::string("abacord-batch: --fix takes 1 to 9 digits, not '10'\n") + Usage,
+     UsageError("--fix takes 1 to 9 digits, not '10'"),
      2},
     {"DigitsMissing",
      {"sum.abk", "--fix"},
      {},
      "",
-     std::string("abacord-batch: --fix needs a number of digits, 1 to 9\n") + Usage,
+     UsageError("--fix needs a number of digits, 1 to 9"),
      2},
-    {"UnknownOption",
-     {"--bogus", "sum.abk"},
-     {},
-     "",
-     std::string("abacord-batch: unknown option '--bogus'\n") + Usage,
-     2},
+    {"UnknownOption", {"--bogus", "sum.abk"}, {}, "", UsageError("unknown option '--bogus'"), 2},
     {"StandardInputClosed",
      {"-", "sum.abk"},
      {},
      "\n5.0000\n",
+     "abacord-batch: standard input: Bad file descriptor\n",
+     1,
+     Streams::InputClosed},
+    {"StandardInputClosedAfterAnExpression",
+     {"-e", "1", "-"},
+     {},
+     "1.0000\n\n",
      "abacord-batch: standard input: Bad file descriptor\n",
      1,
      Streams::InputClosed},
@@ -172,6 +443,25 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Writes the input and then the blank lines into the descriptor, in a process of its own, so
+// that no input is too long for a pipe's buffer; ends when the reader goes.
+pid_t StartWriter(const std::string& input, std::size_t blankLines, int descriptor,
+                  const fs::path& namedPipe) {
+    const pid_t writer = fork();
+    if (writer != 0) return writer;
+    signal(SIGPIPE, SIG_IGN);
+    if (!namedPipe.empty()) descriptor = open(namedPipe.c_str(), O_WRONLY);  // waits for the reader
+    bool open = descriptor >= 0 && write(descriptor, input.data(), input.size()) >= 0;
+    const std::string blanks(MiB, '\n');
+    for (std::size_t left = blankLines; open && left > 0;) {
+        const std::size_t now = std::min(left, blanks.size());
+        const ssize_t written = write(descriptor, blanks.data(), now);
+        open = written > 0;
+        if (open) left -= static_cast<std::size_t>(written);
+    }
+    _exit(0);
+}
+
 class BatchTest : public testing::TestWithParam<BatchCase> {
   protected:
     void SetUp() override {
@@ -182,25 +472,30 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
         fs::create_directories(work_ / "folder");
         Write(work_ / "sum.abk", "2\n3+\n");
         Write(work_ / "add.abk", "+\n");
+        Write(work_ / "log0.abk", "0\\o\n");
     }
     void TearDown() override { fs::remove_all(root_); }
 
     // Runs the program in the work folder, with its temporary files in the spool folder.
-    Outcome Run(const std::vector<std::string>& arguments, const std::optional<std::string>& input,
-                Streams streams) {
-        const fs::path out = streams == Streams::OutputFull ? "/dev/full" : root_ / "stdout";
+    Outcome Run(const BatchCase& c) {
+        const fs::path out = c.streams == Streams::OutputFull ? "/dev/full" : root_ / "stdout";
         const fs::path err = root_ / "stderr";
+        fs::path namedPipe;
+        if (c.streams == Streams::NamedPipe) {
+            namedPipe = work_ / "pipe";
+            if (mkfifo(namedPipe.c_str(), 0600) != 0) return {};
+        }
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return {};
         const pid_t child = fork();
         if (child == 0) {
             std::vector<char*> argv{const_cast<char*>(ABACORD_BATCH_PROGRAM)};
-            for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+            for (const std::string& a : c.arguments) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (outFile < 0 || errFile < 0 || chdir(work_.c_str()) != 0) _exit(127);
-            if (streams == Streams::InputClosed) {
+            if (c.streams == Streams::InputClosed) {
                 close(STDIN_FILENO);
             } else {
                 dup2(pipeEnds[0], STDIN_FILENO);
@@ -210,21 +505,23 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             dup2(errFile, STDERR_FILENO);
             close(pipeEnds[1]);
             setenv("TMPDIR", spool_.c_str(), 1);
+            const rlimit files{OpenFilesAllowed, OpenFilesAllowed};
+            setrlimit(RLIMIT_NOFILE, &files);
             execv(argv[0], argv.data());
             _exit(127);
         }
         close(pipeEnds[0]);
-        // A program that ends without reading leaves the write failing, not this test ended.
-        signal(SIGPIPE, SIG_IGN);
-        if (input) {
-            // Small enough for the pipe's buffer, so it never waits for the reader.
-            [[maybe_unused]] const ssize_t written =
-                write(pipeEnds[1], input->data(), input->size());
-        }
+        pid_t writer = -1;
+        if (c.input) writer = StartWriter(*c.input, c.blankLines, pipeEnds[1], namedPipe);
         close(pipeEnds[1]);
         int status = 0;
         waitpid(child, &status, 0);
-        return {streams == Streams::OutputFull ? "" : Contents(out), Contents(err),
+        if (writer > 0) {
+            // A writer the program never read from (a pipe it never opened) waits no longer.
+            kill(writer, SIGKILL);
+            waitpid(writer, nullptr, 0);
+        }
+        return {c.streams == Streams::OutputFull ? "" : Contents(out), Contents(err),
                 WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
@@ -233,7 +530,7 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
 
 TEST_P(BatchTest, OutputMessagesAndStatus) {
     const BatchCase& c = GetParam();
-    const Outcome outcome = Run(c.arguments, c.input, c.streams);
+    const Outcome outcome = Run(c);
     if (c.outIsPrefix) {
         EXPECT_EQ(outcome.out.substr(0, c.out.size()), c.out);
     } else {
@@ -241,7 +538,7 @@ TEST_P(BatchTest, OutputMessagesAndStatus) {
     }
     EXPECT_EQ(outcome.err, c.err);
     EXPECT_EQ(outcome.status, c.status);
-    // Standard input was kept in a temporary file only while it ran.
+    // Nothing of a macro was left behind in the temporary folder.
     EXPECT_TRUE(fs::is_empty(spool_));
 }
 
