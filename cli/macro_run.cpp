@@ -18,6 +18,7 @@ MacroRunResult RunMacroFile(const std::string& path, const std::string& name,
     result.stack = stack;
     std::copy(std::begin(Reg), std::end(Reg), std::begin(result.registers));
     result.sums = {calc.sumcount, calc.sumx, calc.sumx2, calc.sumy, calc.sumy2, calc.sumxy};
+    result.line = calc.Line();
     result.displayMode = DisplayMode;
     result.digits = FIX;
     result.reports = panel.Reports();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "cli/answers.h"
@@ -21,6 +22,7 @@ struct MacroRunResult {
     Tstack stack{};
     double registers[20]{};
     StatisticsSums sums;
+    std::optional<FittedLine> line;      // the line through the pairs, while there is one
     TDisplayMode displayMode = ISFIXED;  // how the display shows values at the end
     int16_t digits = 4;
     int reports = 0;  // messages, Errors, keys ignored and dialogs cancelled during the run

@@ -73,10 +73,15 @@ void AddRegisters(Lines& lines, const MacroRunResult& run) {
     }
 }
 
-// The count and the sums of the statistics; queries computed from them belong here too.
+// The count and the sums of the statistics, then the line through the pairs while there is
+// one (r while the y are not all equal), as the Stack window shows them.
 void AddStatistics(Lines& lines, const MacroRunResult& run) {
     lines.AddText("n", std::to_string(run.sums.count));
     for (const Sum& sum : Sums) lines.Add(sum.name, run.sums.*sum.value);
+    if (!run.line) return;
+    lines.Add("slope", run.line->slope);
+    lines.Add("intercept", run.line->intercept);
+    if (run.line->r) lines.Add("r", *run.line->r);
 }
 
 }  // namespace

@@ -241,6 +241,15 @@ const BatchCase Cases[] = {
          "n 1\nΣx 4.0000\nΣx² 16.0000\nΣy 2.5000\nΣy² 6.2500\nΣxy 10.0000\n",
      "",
      0},
+    {"RegistersWithTheLine",
+     // the help's worked example: y ENTER x ENTER Σ+ for each pair
+     {"--registers", "-e", "2.1\n1\n\\+\n3.9\n2\n\\+\n6.2\n3\n\\+\n7.8\n4\n\\+"},
+     {},
+     "4.0000\n" + Registers(-1, "") +
+         "n 4\nΣx 10.0000\nΣx² 30.0000\nΣy 20.0000\nΣy² 118.9000\nΣxy 59.7000\n"
+         "slope 1.9400\nintercept 0.1500\nr 0.9978\n",
+     "",
+     0},
     {"RegistersInFull",
      {"--registers", "--full", "--answer", "19", "-e", "2\n3/\\S"},
      {},
