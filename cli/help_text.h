@@ -15,7 +15,7 @@ constexpr char HelpText[] =
     "  --hms           angles in degrees, written H.MS\n"
     "  --sci           scientific display (default fixed)\n"
     "  --stack         after the display line, S T Z Y X, a line each: \"X 5.0000\"\n"
-    "  --registers     then R00 to R19, n, Σx, Σx², Σy, Σy², Σxy\n"
+    "  --registers     then R00 to R19, n, Σx, Σx², Σy, Σy², Σxy, and slope, intercept, r\n"
     "  --full          values in full (the shortest text that reads back as the same value)\n"
     "  --answer VALUE  the next dialog's answer: a register 0-19 for Sto (\\S) and Rcl (\\R),\n"
     "                  a power of ten for eex (\\e), deg|rad|hms,fix|sci,N for Preferences (P),\n"
