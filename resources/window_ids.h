@@ -36,6 +36,9 @@ constexpr int SampleDeviationY = 519;
 constexpr int PopulationDeviationY = 520;
 constexpr int SumXY = 521;
 constexpr int StackWindow = 530;  // opens the window of the stack, the registers and the sums
+constexpr int Undo = 540;         // takes back the last action
+constexpr int Redo = 541;         // does again the last action taken back
+constexpr int TapeWindow = 542;   // opens the tape of the session
 constexpr int HelpIndex = 901;
 constexpr int UsingHelp = 905;
 

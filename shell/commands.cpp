@@ -3,6 +3,7 @@
 #include "resources/templates.h"
 #include "shell/abacord_window.h"
 #include "shell/stack_window.h"
+#include "shell/tape_window.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr uintptr_t KeyCodes = 256;
 void TAbacordWindow::DefCommandProc(TMessage& msg) {
     if (msg.WParam < KeyCodes) {
         Push(static_cast<unsigned char>(msg.WParam));
-        calc.Process(static_cast<unsigned char>(msg.WParam));
+        history.Key(static_cast<unsigned char>(msg.WParam));
+        HistoryChanged();
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
@@ -22,7 +24,8 @@ void TAbacordWindow::DefCommandProc(TMessage& msg) {
 
 void TAbacordWindow::DefChildProc(TMessage& msg) {
     if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
-        calc.Process(static_cast<unsigned char>(msg.WParam));
+        history.Key(static_cast<unsigned char>(msg.WParam));
+        HistoryChanged();
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
@@ -52,6 +55,26 @@ void TAbacordWindow::CMStackWindow(TMessage&) {
     stackWindow_->Open();
 }
 
+void TAbacordWindow::CMUndo(TMessage&) {
+    if (history.Undo()) HistoryChanged();
+}
+
+void TAbacordWindow::CMRedo(TMessage&) {
+    if (history.Redo()) HistoryChanged();
+}
+
+void TAbacordWindow::CMTapeWindow(TMessage&) {
+    if (tapeWindow_ == nullptr)
+        tapeWindow_ = std::make_unique<TTapeWindow>(history, *this, HWindow);
+    tapeWindow_->Open();
+}
+
+void TAbacordWindow::HistoryChanged() {
+    EnableMenuItem(HWindow, MenuCommand::Undo, history.CanUndo());
+    EnableMenuItem(HWindow, MenuCommand::Redo, history.CanRedo());
+    if (tapeWindow_ != nullptr) tapeWindow_->TapeChanged();
+}
+
 namespace {
 
 using R = Response<TAbacordWindow>;
@@ -67,30 +90,34 @@ constexpr R KeypadResponses[] = {
     {Cmd, MenuCommand::HelpIndex, &TAbacordWindow::CMHelpIndex},
     {Cmd, MenuCommand::UsingHelp, &TAbacordWindow::CMHelpHelp},
     {Cmd, MenuCommand::StackWindow, &TAbacordWindow::CMStackWindow},
+    {Cmd, MenuCommand::Undo, &TAbacordWindow::CMUndo},
+    {Cmd, MenuCommand::Redo, &TAbacordWindow::CMRedo},
+    {Cmd, MenuCommand::TapeWindow, &TAbacordWindow::CMTapeWindow},
 };
 
 // The menu commands the calculator itself answers.
 struct CalculatorCommand {
     unsigned id;
     void (TAbacord::*handler)();
+    const char* name;  // as the tape writes it
 };
 
 constexpr CalculatorCommand CalculatorCommands[] = {
-    {MenuCommand::CopyToClipboard, &TAbacord::CMCut},
-    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste},
-    {MenuCommand::Observations, &TAbacord::CMSumCt},
-    {MenuCommand::SumX, &TAbacord::CMSumx},
-    {MenuCommand::SumX2, &TAbacord::CMSumx2},
-    {MenuCommand::SumY, &TAbacord::CMSumy},
-    {MenuCommand::SumY2, &TAbacord::CMSumy2},
-    {MenuCommand::MacroInUse, &TAbacord::CMMac},
-    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x},
-    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx},
-    {MenuCommand::MeanX, &TAbacord::CMMeanx},
-    {MenuCommand::MeanY, &TAbacord::CMMeany},
-    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y},
-    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy},
-    {MenuCommand::SumXY, &TAbacord::CMSumxy},
+    {MenuCommand::CopyToClipboard, &TAbacord::CMCut, "Copy"},
+    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste, "Paste"},
+    {MenuCommand::Observations, &TAbacord::CMSumCt, "Number of Observations"},
+    {MenuCommand::SumX, &TAbacord::CMSumx, "sum ( x )"},
+    {MenuCommand::SumX2, &TAbacord::CMSumx2, "sum ( x**2 )"},
+    {MenuCommand::SumY, &TAbacord::CMSumy, "sum ( y )"},
+    {MenuCommand::SumY2, &TAbacord::CMSumy2, "sum ( y**2 )"},
+    {MenuCommand::MacroInUse, &TAbacord::CMMac, "Macro in use"},
+    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x, "Std. Dev. ( x ) (sample)"},
+    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx, "Std. Dev. ( x ) (population)"},
+    {MenuCommand::MeanX, &TAbacord::CMMeanx, "Mean ( x )"},
+    {MenuCommand::MeanY, &TAbacord::CMMeany, "Mean ( y )"},
+    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y, "Std. Dev. ( y ) (sample)"},
+    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy, "Std. Dev. ( y ) (population)"},
+    {MenuCommand::SumXY, &TAbacord::CMSumxy, "sum ( x times y )"},
 };
 
 }  // namespace
@@ -99,7 +126,8 @@ bool TAbacordWindow::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     if (kind == Cmd) {
         for (const CalculatorCommand& command : CalculatorCommands) {
             if (command.id != id) continue;
-            (calc.*command.handler)();
+            history.Command(command.name, command.handler);
+            HistoryChanged();
             return true;
         }
     }

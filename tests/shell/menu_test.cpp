@@ -25,19 +25,30 @@ TEST_F(MenuTest, EveryEnabledItemSendsItsCommand) {
         for (QAction* item : title->menu()->actions()) item->trigger();
     }
     EXPECT_EQ(titles, QStringList({"&Data", "&Statistics", "&Module", "&Help"}));
-    EXPECT_EQ(
-        window.commands,
-        Ints({MenuCommand::CopyToClipboard, MenuCommand::PasteFromClipboard,
-              MenuCommand::Observations, MenuCommand::MeanX, MenuCommand::MeanY, MenuCommand::SumX,
-              MenuCommand::SumX2, MenuCommand::SumY, MenuCommand::SumY2, MenuCommand::SumXY,
-              MenuCommand::SampleDeviationX, MenuCommand::PopulationDeviationX,
-              MenuCommand::SampleDeviationY, MenuCommand::PopulationDeviationY,
-              MenuCommand::MacroInUse, MenuCommand::StackWindow, MenuCommand::HelpIndex,
-              MenuCommand::UsingHelp, KeyCode::About}))
-        << "Surveying and Civil Engineering are greyed";
+    EXPECT_EQ(window.commands, Ints({MenuCommand::CopyToClipboard,
+                                     MenuCommand::PasteFromClipboard,
+                                     MenuCommand::Observations,
+                                     MenuCommand::MeanX,
+                                     MenuCommand::MeanY,
+                                     MenuCommand::SumX,
+                                     MenuCommand::SumX2,
+                                     MenuCommand::SumY,
+                                     MenuCommand::SumY2,
+                                     MenuCommand::SumXY,
+                                     MenuCommand::SampleDeviationX,
+                                     MenuCommand::PopulationDeviationX,
+                                     MenuCommand::SampleDeviationY,
+                                     MenuCommand::PopulationDeviationY,
+                                     MenuCommand::MacroInUse,
+                                     MenuCommand::StackWindow,
+                                     MenuCommand::TapeWindow,
+                                     MenuCommand::HelpIndex,
+                                     MenuCommand::UsingHelp,
+                                     KeyCode::About}))
+        << "Surveying, Civil Engineering, Undo and Redo are greyed";
 }
 
-TEST_F(MenuTest, StackWindowItemEndsTheModuleMenuAfterASeparator) {
+TEST_F(MenuTest, StackWindowAndTapeItemsEndTheModuleMenuAfterASeparator) {
     QAction* module = MenuAction(window.Window()->top, "&Module");
     ASSERT_NE(module, nullptr);
     QStringList items;
@@ -45,7 +56,18 @@ TEST_F(MenuTest, StackWindowItemEndsTheModuleMenuAfterASeparator) {
         items << (item->isSeparator() ? "-" : item->text());
     }
     EXPECT_EQ(items, QStringList({"Surveying", "Civil Engineering", "-", "Macro in use...", "-",
-                                  "Stack and &Registers..."}));
+                                  "Stack and &Registers...", "&Tape..."}));
+}
+
+TEST_F(MenuTest, UndoAndRedoEndTheDataMenuAfterASeparatorWithTheirShortcuts) {
+    QAction* data = MenuAction(window.Window()->top, "&Data");
+    ASSERT_NE(data, nullptr);
+    QStringList items;
+    for (QAction* item : data->menu()->actions()) {
+        items << (item->isSeparator() ? "-" : item->text());
+    }
+    EXPECT_EQ(items, QStringList({"&Copy to Clipboard\tCtrl+C", "&Paste from Clipboard\tCtrl+V",
+                                  "-", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
 }
 
 TEST_F(MenuTest, DeviationItemsShowTheirKindInTheRightColumn) {
