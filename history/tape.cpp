@@ -25,11 +25,13 @@ Tape::Changes Tape::TakeChanges() {
 
 void Tape::Append(TapeAction action) {
     while (actions_.size() > done_) actions_.pop_back();
-    while (!lineStarts_.empty() && lineStarts_.back() >= actions_.size()) lineStarts_.pop_back();
+    while (!lineStarts_.empty() && lineStarts_.back() >= dropped_ + actions_.size()) {
+        lineStarts_.pop_back();
+    }
     const bool joins = action.joinsPrevious && !actions_.empty();
     actions_.push_back(std::move(action));
     done_ = actions_.size();
-    if (!joins) lineStarts_.push_back(actions_.size() - 1);
+    if (!joins) lineStarts_.push_back(dropped_ + actions_.size() - 1);
     // The line where the drop began, or the last line, changed.
     Changed(LineCount() == 0 ? 0 : LineCount() - 1);
     while (actions_.size() > MostActions) DropOldest();
@@ -38,11 +40,9 @@ void Tape::Append(TapeAction action) {
 void Tape::DropOldest() {
     actions_.pop_front();
     if (done_ > 0) --done_;
-    for (size_t& start : lineStarts_) {
-        if (start > 0) --start;
-    }
+    ++dropped_;
     // The first line lost its first action; when it has none left, it goes.
-    if (lineStarts_.size() > 1 && lineStarts_[1] == 0) {
+    if (lineStarts_.size() > 1 && lineStarts_[1] == dropped_) {
         lineStarts_.pop_front();
         ++changes_.droppedAtTop;
         if (changes_.changedFrom > 0) --changes_.changedFrom;
@@ -52,20 +52,22 @@ void Tape::DropOldest() {
 void Tape::Undo() {
     if (done_ == 0) return;
     --done_;
-    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), done_);
+    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), dropped_ + done_);
     Changed(static_cast<size_t>(line - lineStarts_.begin()) - 1);
 }
 
 void Tape::Redo() {
     if (done_ == actions_.size()) return;
-    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), done_);
+    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), dropped_ + done_);
     Changed(static_cast<size_t>(line - lineStarts_.begin()) - 1);
     ++done_;
 }
 
 TapeLine Tape::Line(size_t index) const {
-    const size_t first = lineStarts_[index];
-    const size_t end = index + 1 < lineStarts_.size() ? lineStarts_[index + 1] : actions_.size();
+    // The first line may have lost its first actions.
+    const size_t first = lineStarts_[index] > dropped_ ? lineStarts_[index] - dropped_ : 0;
+    const size_t end =
+        index + 1 < lineStarts_.size() ? lineStarts_[index + 1] - dropped_ : actions_.size();
     TapeLine line;
     line.firstAction = first;
     line.undone = done_ <= first;

@@ -67,8 +67,11 @@ class Tape {
     void Changed(size_t line);
 
     std::deque<TapeAction> actions_;
-    size_t done_ = 0;                // actions not undone, from the first
-    std::deque<size_t> lineStarts_;  // the first action of each line
+    size_t done_ = 0;  // actions not undone, from the first
+    // The first action of each line, counted from the session's first action, so that
+    // dropping the oldest changes none of them.
+    std::deque<size_t> lineStarts_;
+    size_t dropped_ = 0;  // actions dropped off the top
     Changes changes_;
     bool anyChange_ = false;
 };

@@ -92,6 +92,7 @@ class TAbacordWindow : public TDialog, public Panel {
 
   private:
     int macroRuns_ = 0;
+    bool undoEnabled_ = false, redoEnabled_ = false;  // as the menu's items show them
     // A macro's keys are not held for the user's eye, and the keypad takes no input meanwhile.
     std::optional<UnattendedRun> unattendedRun_;
 };

@@ -69,9 +69,16 @@ void TAbacordWindow::CMTapeWindow(TMessage&) {
     tapeWindow_->Open();
 }
 
+// The menu is only looked through when an item changes.
 void TAbacordWindow::HistoryChanged() {
-    EnableMenuItem(HWindow, MenuCommand::Undo, history.CanUndo());
-    EnableMenuItem(HWindow, MenuCommand::Redo, history.CanRedo());
+    if (history.CanUndo() != undoEnabled_) {
+        undoEnabled_ = history.CanUndo();
+        EnableMenuItem(HWindow, MenuCommand::Undo, undoEnabled_);
+    }
+    if (history.CanRedo() != redoEnabled_) {
+        redoEnabled_ = history.CanRedo();
+        EnableMenuItem(HWindow, MenuCommand::Redo, redoEnabled_);
+    }
     if (tapeWindow_ != nullptr) tapeWindow_->TapeChanged();
 }
 
