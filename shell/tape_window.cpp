@@ -111,7 +111,7 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     layout->addLayout(buttons);
 
     const QFontMetrics metrics(list_->font());
-    resize(metrics.horizontalAdvance(QString(Tape::Shown({"", "", false, 0}).size() + 4, 'M')),
+    resize(metrics.horizontalAdvance(QString(Tape::Shown({"", "", false, 0}).size() + 8, 'M')),
            metrics.height() * VisibleLines);
 
     history_.tape().TakeChanges();  // the window starts from the whole tape
