@@ -127,6 +127,18 @@ TEST_F(HistoryWindowTest, TheTapeShowsEachActionAndGreysWhatIsUndone) {
     EXPECT_EQ(list->child(1)->text(QAccessible::Name).simplified(), "ENTER 12.5000");
 }
 
+TEST_F(HistoryWindowTest, CtrlZAndCtrlYWorkInTheTapeWindowToo) {
+    TypeKeys("8\r");
+    TTapeWindow* tape = OpenTape();
+    ASSERT_NE(tape, nullptr);
+    tape->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tape));
+    QTest::keyClick(tape->Lines(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "8");
+    QTest::keyClick(tape->Lines(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "8.0000");
+}
+
 TEST_F(HistoryWindowTest, TheTapeCopiesItsSelectedLinesAndSavesThem) {
     TypeKeys("2\r3+");
     TTapeWindow* tape = OpenTape();
