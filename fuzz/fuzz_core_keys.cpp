@@ -7,7 +7,8 @@
 // clicked as the mouse does it, are taken as a session's actions; its tape saved as a macro
 // and run by the Run key on a freshly started calculator must leave it as the session did
 // (then pressed ENTER as the end of a macro file does), whenever the saved macro says it
-// repeats the actions exactly.
+// repeats the actions exactly. Before that the whole session is undone, which must give the
+// fresh calculator back, and redone, which must give its end again.
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,7 @@ void CheckSavedTapeRunsAlike(const std::string& keys) {
         ShownPanel shown(panel);
         TAbacord calc(shown);
         History history(calc, shown);
+        const CalculatorState fresh = CalculatorState::Of(calc, shown);
         size_t sinceEnter = 0;
         for (size_t i = 0; i < keys.size(); ++i) {
             const unsigned char key = static_cast<unsigned char>(keys[i]);
@@ -95,6 +97,17 @@ void CheckSavedTapeRunsAlike(const std::string& keys) {
                 session.push_back('\r');
                 sinceEnter = 0;
             }
+        }
+        const CalculatorState end = CalculatorState::Of(calc, shown);
+        size_t undone = 0;
+        while (history.Undo()) ++undone;
+        if (undone == history.tape().Actions().size() &&
+            !(CalculatorState::Of(calc, shown) == fresh)) {
+            FailAfterKeys("the session undone is not the fresh calculator", session, calc);
+        }
+        while (history.Redo()) --undone;
+        if (undone != 0 || !(CalculatorState::Of(calc, shown) == end)) {
+            FailAfterKeys("the session undone and redone is not as it ended", session, calc);
         }
         macro = TapeAsMacro(history.tape());
         if (macro.brokenLines != 0) FailAfterKeys("a saved line was broken", session, calc);
