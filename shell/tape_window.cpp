@@ -58,6 +58,16 @@ void ShowLine(QListWidgetItem* item, const TapeLine& line) {
     if (item->flags() != flags) item->setFlags(flags);
 }
 
+// Qt's save dialog, which asks before it lets a file be overwritten; a name typed without an
+// extension gets this one. Empty when cancelled.
+QString AskSavePath(QWidget* parent, const char* caption, const char* filter, const char* suffix) {
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
 bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
@@ -192,10 +202,8 @@ bool TTapeWindow::SaveAsMacro(const std::string& path, TapeMacro& macro,
     return WriteFile(path, macro.text, reason);
 }
 
-// Qt's save dialog asks before it lets a file be overwritten.
 void TTapeWindow::AskAndSaveAsText() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Save the Tape as Text", QString(), TextFiles);
+    const QString path = AskSavePath(this, "Save the Tape as Text", TextFiles, "txt");
     if (path.isEmpty()) return;
     std::string reason;
     if (!SaveAsText(path.toStdString(), reason)) {
@@ -205,8 +213,7 @@ void TTapeWindow::AskAndSaveAsText() {
 }
 
 void TTapeWindow::AskAndSaveAsMacro() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Save the Tape as a Macro", QString(), MacroFiles);
+    const QString path = AskSavePath(this, "Save the Tape as a Macro", MacroFiles, "abk");
     if (path.isEmpty()) return;
     TapeMacro macro;
     std::string reason;
