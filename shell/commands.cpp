@@ -1,5 +1,7 @@
 // Routing of clicks, accelerators and menu commands, and help.
 
+#include <string>
+
 #include "resources/templates.h"
 #include "shell/abacord_window.h"
 #include "shell/stack_window.h"
@@ -106,25 +108,42 @@ constexpr R KeypadResponses[] = {
 struct CalculatorCommand {
     unsigned id;
     void (TAbacord::*handler)();
-    const char* name;  // as the tape writes it
 };
 
+// A command as the tape names it: its menu item's text, without the mnemonic's mark and with
+// the right-aligned part after a blank ("Copy to Clipboard", "Std. Dev. ( x ) (sample)").
+std::string CommandName(unsigned id) {
+    for (const PopupTemplate& popup : Menu1Template.popups) {
+        for (const MenuItemTemplate& item : popup.items) {
+            if (item.id != static_cast<int>(id) || item.text == nullptr) continue;
+            std::string name;
+            for (const char* c = item.text; *c != '\0'; ++c) {
+                if (*c == '&') continue;
+                name += *c == '\b' ? ' ' : *c;
+            }
+            if (name.ends_with("...")) name.resize(name.size() - 3);  // "Macro in use"
+            return name;
+        }
+    }
+    return "command " + std::to_string(id);
+}
+
 constexpr CalculatorCommand CalculatorCommands[] = {
-    {MenuCommand::CopyToClipboard, &TAbacord::CMCut, "Copy"},
-    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste, "Paste"},
-    {MenuCommand::Observations, &TAbacord::CMSumCt, "Number of Observations"},
-    {MenuCommand::SumX, &TAbacord::CMSumx, "sum ( x )"},
-    {MenuCommand::SumX2, &TAbacord::CMSumx2, "sum ( x**2 )"},
-    {MenuCommand::SumY, &TAbacord::CMSumy, "sum ( y )"},
-    {MenuCommand::SumY2, &TAbacord::CMSumy2, "sum ( y**2 )"},
-    {MenuCommand::MacroInUse, &TAbacord::CMMac, "Macro in use"},
-    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x, "Std. Dev. ( x ) (sample)"},
-    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx, "Std. Dev. ( x ) (population)"},
-    {MenuCommand::MeanX, &TAbacord::CMMeanx, "Mean ( x )"},
-    {MenuCommand::MeanY, &TAbacord::CMMeany, "Mean ( y )"},
-    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y, "Std. Dev. ( y ) (sample)"},
-    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy, "Std. Dev. ( y ) (population)"},
-    {MenuCommand::SumXY, &TAbacord::CMSumxy, "sum ( x times y )"},
+    {MenuCommand::CopyToClipboard, &TAbacord::CMCut},
+    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste},
+    {MenuCommand::Observations, &TAbacord::CMSumCt},
+    {MenuCommand::SumX, &TAbacord::CMSumx},
+    {MenuCommand::SumX2, &TAbacord::CMSumx2},
+    {MenuCommand::SumY, &TAbacord::CMSumy},
+    {MenuCommand::SumY2, &TAbacord::CMSumy2},
+    {MenuCommand::MacroInUse, &TAbacord::CMMac},
+    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x},
+    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx},
+    {MenuCommand::MeanX, &TAbacord::CMMeanx},
+    {MenuCommand::MeanY, &TAbacord::CMMeany},
+    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y},
+    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy},
+    {MenuCommand::SumXY, &TAbacord::CMSumxy},
 };
 
 }  // namespace
@@ -133,7 +152,7 @@ bool TAbacordWindow::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     if (kind == Cmd) {
         for (const CalculatorCommand& command : CalculatorCommands) {
             if (command.id != id) continue;
-            history.Command(command.name, command.handler);
+            history.Command(CommandName(id).c_str(), command.handler);
             HistoryChanged();
             return true;
         }

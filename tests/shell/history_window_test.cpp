@@ -90,10 +90,11 @@ TEST_F(HistoryWindowTest, CtrlZAndCtrlYTakeBackAndBringBackAKeyTyped) {
 
 TEST_F(HistoryWindowTest, AClickedButtonAndAMenuCommandAreActionsAndTheIndicatorsFollow) {
     ClickControl(Top(), KeyCode::Five);
-    Item("&Paste from Clipboard\tCtrl+V");  // the item exists; the clipboard is the desktop's
     QApplication::clipboard()->setText("2.5");
     Item("&Paste from Clipboard\tCtrl+V")->trigger();
     ASSERT_EQ(Display(), "2.5000");
+    EXPECT_EQ(keypad->history.tape().Actions().back().text, "Paste from Clipboard")
+        << "a command is named on the tape as its menu item";
     TypeKeys({static_cast<char>(KeyCode::Shift)});
     ASSERT_EQ(Text(IndicatorControl(Indicator::Shift)), "SHIFT");
     UndoItem()->trigger();
