@@ -32,8 +32,8 @@
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
-#include "shell/abacord_window.h"
 #include "platform/window_objects.h"
+#include "shell/abacord_window.h"
 
 namespace {
 
