@@ -10,13 +10,15 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
-#include "shell/abacord_window.h"
+#include "history/history.h"
 #include "platform/services.h"
+#include "shell/abacord_window.h"
 
 namespace {
 
@@ -42,14 +44,18 @@ class QuietPanel : public Panel {
     void MacroRunEnds() override {}
 };
 
-// The calculator of the keypad window, which shows every key.
-TAbacord& Calculator() {
+TAbacordWindow& Keypad() {
     static TAbacordWindow* keypad = [] {
         auto* k = new TAbacordWindow;
         k->Create();
         return k;
     }();
-    return keypad->calc;
+    return *keypad;
+}
+
+// The calculator of the keypad window, which shows every key.
+TAbacord& Calculator() {
+    return Keypad().calc;
 }
 
 // A calculator with no window at all.
@@ -57,6 +63,19 @@ TAbacord& CalculatorAlone() {
     static QuietPanel* panel = new QuietPanel;
     static TAbacord* calc = new TAbacord(*panel);
     return *calc;
+}
+
+// A calculator with no window, each key an action of its history, as the keypad gives it.
+struct CalculatorWithHistory {
+    QuietPanel quiet;
+    ShownPanel shown{quiet};
+    TAbacord calc{shown};
+    History history{calc, shown};
+};
+
+CalculatorWithHistory& AloneWithHistory() {
+    static CalculatorWithHistory* alone = new CalculatorWithHistory;
+    return *alone;
 }
 
 std::string Repeated(const std::string& round) {
@@ -94,6 +113,35 @@ void BM_ProcessSum(benchmark::State& state) {
 
 void BM_ProcessAloneSum(benchmark::State& state) {
     RunKeys(state, SumKeys(), CalculatorAlone());
+}
+
+// The same keys, each taken as an action: the whole calculator kept for undo before it, and
+// a line of the tape after it (the history full, as after a long session, once warmed up).
+void RunKeysAsActions(benchmark::State& state, const std::string& keys, History& history,
+                      TAbacord& calc, std::function<void()> after = {}) {
+    for (auto _ : state) {
+        for (char k : keys) {
+            history.Key(static_cast<unsigned char>(k));
+            if (after) after();
+        }
+        StartAfresh(calc);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
+}
+
+void BM_ProcessAloneSumWithHistory(benchmark::State& state) {
+    RunKeysAsActions(state, SumKeys(), AloneWithHistory().history, AloneWithHistory().calc);
+}
+
+void BM_ProcessAloneScientificWithHistory(benchmark::State& state) {
+    RunKeysAsActions(state, ScientificKeys(), AloneWithHistory().history, AloneWithHistory().calc);
+}
+
+// On the keypad window, with its menu's Undo and Redo and the tape window following.
+void BM_ProcessScientificWithHistory(benchmark::State& state) {
+    TAbacordWindow& keypad = Keypad();
+    RunKeysAsActions(state, ScientificKeys(), keypad.history, keypad.calc,
+                     [&keypad] { keypad.HistoryChanged(); });
 }
 
 void BM_ProcessAloneScientific(benchmark::State& state) {
@@ -140,9 +188,12 @@ void BM_UpdateDisplay(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ProcessAloneSum);
+BENCHMARK(BM_ProcessAloneSumWithHistory);
 BENCHMARK(BM_ProcessAloneScientific);
+BENCHMARK(BM_ProcessAloneScientificWithHistory);
 BENCHMARK(BM_ProcessSum);
 BENCHMARK(BM_ProcessScientific);
+BENCHMARK(BM_ProcessScientificWithHistory);
 BENCHMARK(BM_ProcessScientificInARun);
 BENCHMARK(BM_ProcessMix);
 BENCHMARK(BM_SetDisplay);

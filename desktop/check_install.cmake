@@ -27,6 +27,7 @@ set(expected
     share/metainfo/${APP_ID}.metainfo.xml
     share/abacord/ABACORD.HLP
     share/abacord/screenshot-stack.png
+    share/abacord/screenshot-tape.png
     share/man/man1/abacord.1.gz
     share/man/man1/abacord-batch.1.gz
     share/doc/abacord/copyright

@@ -7,43 +7,11 @@
 #include "engine/keys.h"
 #include "engine/messages.h"
 #include "exchange/macro_file.h"
+#include "exchange/macro_pieces.h"
 
 namespace {
 
 constexpr char MacroPattern[] = "*.abk";
-
-// Lines are taken in pieces of at most this many characters, each run as a line of its own.
-constexpr int PieceLength = 79;
-
-bool EscapedKey(char character, unsigned char& key) {
-    for (const KeyRow& row : KeyTable) {
-        if (row.escape != 0 && row.escape == character) {
-            key = row.code;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Reads the next piece of a line: up to 79 bytes of any value (a zero byte is key code 0),
-// ended by a line feed, which is dropped together with a carriage return right before it.
-// False when the file ended (or failed) before a byte or a line end came. Only this thread
-// reads the file, so each byte is read without taking the stream's lock.
-bool ReadPiece(FILE* file, unsigned char* piece, int& length) {
-    length = 0;
-    while (length < PieceLength) {
-        int c = getc_unlocked(file);
-        if (c == EOF) return length > 0;
-        if (c == '\n') return true;
-        if (c == '\r') {
-            const int next = getc_unlocked(file);
-            if (next == '\n') return true;
-            if (next != EOF) std::ungetc(next, file);
-        }
-        piece[length++] = static_cast<unsigned char>(c);
-    }
-    return true;
-}
 
 // Hands the keystrokes of a piece to the dispatcher; false at a backslash that starts no
 // escape, when the keys before it have taken effect.

@@ -2,6 +2,13 @@
 // panel, the questions the keys ask answered from the same input (see answering_panel.h).
 // After every key the calculator and what the panel shows of it must still hold together.
 // The whole-window target fuzz_keys drives the same keys through the real dialogs.
+//
+// Then the same keys without those that open dialogs, each picture key at an odd place
+// clicked as the mouse does it, are taken as a session's actions; its tape saved as a macro
+// and run by the Run key on a freshly started calculator must leave it as the session did
+// (then pressed ENTER as the end of a macro file does), whenever the saved macro says it
+// repeats the actions exactly. Before that the whole session is undone, which must give the
+// fresh calculator back, and redone, which must give its end again.
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +21,9 @@
 #include "fuzz/core_invariants.h"
 #include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
+#include "history/history.h"
+#include "history/tape_macro.h"
+#include "tests/support/recording_panel.h"
 
 namespace {
 
@@ -24,6 +34,99 @@ constexpr char Macro[] = "1.5\\q\\r\\+\\-\nA\\fE7\nS\\s\nRP]\n";
 const PrivateMacroFile& MacroFile() {
     static const PrivateMacroFile file;
     return file;
+}
+
+// The file the session's tape is saved to.
+const PrivateMacroFile& SavedTapeFile() {
+    static const PrivateMacroFile file;
+    return file;
+}
+
+// An ENTER is pressed after so many keys without one, so that no line of the saved macro is
+// broken: a key takes at most four characters there (a picture key clicked with SHIFT armed
+// is its escape and SHIFT's), and ENTER with SHIFT armed two before its line end.
+constexpr size_t KeysWithoutEnter = 19;
+
+bool OpensDialogOrRuns(unsigned char key) {
+    return key == KeyCode::Store || key == KeyCode::Recall || key == KeyCode::Eex ||
+           key == KeyCode::Preferences || key == KeyCode::Load || key == KeyCode::About ||
+           key == KeyCode::Run;
+}
+
+void PictureKeyByMouse(History& history, unsigned char key) {
+    switch (key) {
+        case KeyCode::Enter: history.PictureKey(key, &TAbacord::Ent); break;
+        case KeyCode::RollDown: history.PictureKey(key, &TAbacord::Roll); break;
+        case KeyCode::SquareRoot: history.PictureKey(key, &TAbacord::Sqrt); break;
+        case KeyCode::SigmaPlus: history.PictureKey(key, &TAbacord::SigP); break;
+        default: history.PictureKey(key, &TAbacord::SigM); break;
+    }
+}
+
+// The calculator as both must leave it; the macro file loaded is the one difference.
+CalculatorState Compared(const TAbacord& calc, const ShownPanel& shown) {
+    CalculatorState state = CalculatorState::Of(calc, shown);
+    state.fileName.clear();
+    state.loaded = 0;
+    return state;
+}
+
+void CheckSavedTapeRunsAlike(const std::string& keys) {
+    std::string session;
+    CalculatorState left;
+    TapeMacro macro;
+    {
+        RecordingPanel panel;
+        ShownPanel shown(panel);
+        TAbacord calc(shown);
+        History history(calc, shown);
+        const CalculatorState fresh = CalculatorState::Of(calc, shown);
+        size_t sinceEnter = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const unsigned char key = static_cast<unsigned char>(keys[i]);
+            if (OpensDialogOrRuns(key) || key == '\n') continue;
+            session.push_back(static_cast<char>(key));
+            if (IsPictureKey(key) && i % 2 == 1) {
+                PictureKeyByMouse(history, key);
+            } else {
+                history.Key(key);
+            }
+            sinceEnter = key == KeyCode::Enter ? 0 : sinceEnter + 1;
+            if (sinceEnter == KeysWithoutEnter) {
+                history.Key(KeyCode::Enter);
+                session.push_back('\r');
+                sinceEnter = 0;
+            }
+        }
+        const CalculatorState end = CalculatorState::Of(calc, shown);
+        size_t undone = 0;
+        while (history.Undo()) ++undone;
+        if (undone == history.tape().Actions().size() &&
+            !(CalculatorState::Of(calc, shown) == fresh)) {
+            FailAfterKeys("the session undone is not the fresh calculator", session, calc);
+        }
+        while (history.Redo()) --undone;
+        if (undone != 0 || !(CalculatorState::Of(calc, shown) == end)) {
+            FailAfterKeys("the session undone and redone is not as it ended", session, calc);
+        }
+        macro = TapeAsMacro(history.tape());
+        if (macro.brokenLines != 0) FailAfterKeys("a saved line was broken", session, calc);
+        if (!macro.Exact()) return;
+        for (int i = 0; i < macro.trailingEnters; ++i) calc.Ent();
+        calc.Process(KeyCode::LetterN);  // the closing steps of the Run key
+        left = Compared(calc, shown);
+    }
+    SavedTapeFile().Write(reinterpret_cast<const uint8_t*>(macro.text.data()), macro.text.size());
+    RecordingPanel panel;
+    ShownPanel shown(panel);
+    TAbacord calc(shown);
+    if (!calc.LoadMacro(SavedTapeFile().Path()))
+        FailAfterKeys("the saved tape did not load", session, calc);
+    calc.Process(KeyCode::Run);
+    if (!(Compared(calc, shown) == left)) {
+        FailAfterKeys("the saved tape, run, did not leave the calculator as the session", session,
+                      calc);
+    }
 }
 
 // What the panel had recorded before a key.
@@ -89,5 +192,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (const char* broken = BrokenByKey(key, calc, panel, before))
             FailAfterKeys(broken, keys, calc);
     }
+    CheckSavedTapeRunsAlike(keys);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "platform/services.h"
 #include "platform/window_objects.h"
 
 namespace {
@@ -56,6 +57,7 @@ QMenu* BuildPopup(DialogWindow* window, const PopupTemplate& popup, QWidget* par
         QAction* action = menu->addAction(text);
         action->setEnabled(!item.grayed);
         const int id = item.id;
+        action->setData(id);
         QObject::connect(action, &QAction::triggered, menu, [window, id] { window->Command(id); });
     }
     return menu;
@@ -97,6 +99,22 @@ void AttachMenu(DialogWindow* window) {
     }
     window->top->layout()->setMenuBar(bar);
     DropClashingMnemonics(window, bar);
+}
+
+bool EnableMenuItem(HWND window, int command, bool enabled) {
+    if (window == nullptr || window->owner == nullptr || !window->owner->top) return false;
+    auto* bar = window->owner->top->findChild<QMenuBar*>();
+    if (bar == nullptr) return false;
+    bool found = false;
+    for (QAction* title : bar->actions()) {
+        if (title->menu() == nullptr) continue;
+        for (QAction* item : title->menu()->actions()) {
+            if (item->isSeparator() || item->data() != QVariant(command)) continue;
+            item->setEnabled(enabled);
+            found = true;
+        }
+    }
+    return found;
 }
 
 void EndMenuMode() {

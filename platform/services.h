@@ -43,6 +43,10 @@ HACCEL LoadAccelerators(const char* name);
 HCURSOR LoadCursor(const char* name);
 void SetCursor(HCURSOR cursor);
 
+// Enables or greys the item of the window's menu bar that sends this command; false when the
+// window has no such item.
+bool EnableMenuItem(HWND window, int command, bool enabled);
+
 // Starts the help viewer on a help file of the program with HELP_INDEX or HELP_HELPONHELP.
 bool WinHelp(HWND window, const char* helpFile, unsigned command, uintptr_t data);
 

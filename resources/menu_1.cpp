@@ -10,6 +10,11 @@ constexpr MenuItemTemplate DataItems[] = {
     // Ctrl+C and Ctrl+V type characters 3 and 22, which match no accelerator.
     {MenuCommand::CopyToClipboard, "&Copy to Clipboard", false, "Ctrl+C"},
     {MenuCommand::PasteFromClipboard, "&Paste from Clipboard", false, "Ctrl+V"},
+    {0, nullptr, false},
+    // Ctrl+Z and Ctrl+Y type characters 26 and 25, which match no accelerator either. Greyed
+    // until there is something to undo or redo.
+    {MenuCommand::Undo, "&Undo", true, "Ctrl+Z"},
+    {MenuCommand::Redo, "&Redo", true, "Ctrl+Y"},
 };
 
 constexpr MenuItemTemplate StatisticsItems[] = {
@@ -40,6 +45,7 @@ constexpr MenuItemTemplate ModuleItems[] = {
     {MenuCommand::MacroInUse, "Macro in use...", false},
     {0, nullptr, false},
     {MenuCommand::StackWindow, "Stack and &Registers...", false},
+    {MenuCommand::TapeWindow, "&Tape...", false},
 };
 
 constexpr MenuItemTemplate HelpItems[] = {

@@ -42,6 +42,10 @@ constexpr int Intercept = 541;
 constexpr int Correlation = 542;
 constexpr int EstimateY = 543;
 constexpr int EstimateX = 544;
+// Undo, redo and the tape.
+constexpr int Undo = 531;        // takes back the last action
+constexpr int Redo = 532;        // does again the last action taken back
+constexpr int TapeWindow = 533;  // opens the tape of the session
 constexpr int HelpIndex = 901;
 constexpr int UsingHelp = 905;
 

@@ -9,11 +9,14 @@
 
 #include "engine/abacord.h"
 #include "engine/panel.h"
+#include "history/history.h"
+#include "history/shown_panel.h"
 #include "platform/classlib.h"
 #include "platform/services.h"
 #include "resources/window_ids.h"
 
 class TStackWindow;
+class TTapeWindow;
 
 class TAbacordWindow : public TDialog, public Panel {
   public:
@@ -43,6 +46,12 @@ class TAbacordWindow : public TDialog, public Panel {
     void CMHelpHelp(TMessage& msg);
     // Opens the stack window, or brings it forward.
     void CMStackWindow(TMessage& msg);
+    // Undo and redo of the last action, and the tape window.
+    void CMUndo(TMessage& msg);
+    void CMRedo(TMessage& msg);
+    void CMTapeWindow(TMessage& msg);
+    // After every action, undo and redo: the menu's Undo and Redo and the tape follow.
+    void HistoryChanged();
 
     // The calculator's panel.
     void ShowDisplay(const char* text) override;
@@ -65,9 +74,13 @@ class TAbacordWindow : public TDialog, public Panel {
     // The number display, found once the window is set up (every key shows it); the same
     // holds as for stackWindow_.
     HWND display_ = nullptr;
+    std::unique_ptr<TTapeWindow> tapeWindow_;
+    // The calculator shows through it, so that undo knows what the screen showed.
+    ShownPanel shown_;
 
   public:
-    TAbacord calc;  // the calculator this window shows
+    TAbacord calc;    // the calculator this window shows
+    History history;  // the user's actions on calc, for undo and the tape
 
     HBITMAP upline = nullptr, dnline = nullptr, sqrdn = nullptr, sqrup = nullptr, entup = nullptr,
             entdn = nullptr, rolldnup = nullptr, rolldndn = nullptr, sigpup = nullptr,
@@ -79,6 +92,7 @@ class TAbacordWindow : public TDialog, public Panel {
 
   private:
     int macroRuns_ = 0;
+    bool undoEnabled_ = false, redoEnabled_ = false;  // as the menu's items show them
     // A macro's keys are not held for the user's eye, and the keypad takes no input meanwhile.
     std::optional<UnattendedRun> unattendedRun_;
 };

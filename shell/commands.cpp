@@ -1,8 +1,11 @@
 // Routing of clicks, accelerators and menu commands, and help.
 
+#include <string>
+
 #include "resources/templates.h"
 #include "shell/abacord_window.h"
 #include "shell/stack_window.h"
+#include "shell/tape_window.h"
 
 namespace {
 
@@ -14,7 +17,8 @@ constexpr uintptr_t KeyCodes = 256;
 void TAbacordWindow::DefCommandProc(TMessage& msg) {
     if (msg.WParam < KeyCodes) {
         Push(static_cast<unsigned char>(msg.WParam));
-        calc.Process(static_cast<unsigned char>(msg.WParam));
+        history.Key(static_cast<unsigned char>(msg.WParam));
+        HistoryChanged();
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
@@ -22,7 +26,8 @@ void TAbacordWindow::DefCommandProc(TMessage& msg) {
 
 void TAbacordWindow::DefChildProc(TMessage& msg) {
     if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
-        calc.Process(static_cast<unsigned char>(msg.WParam));
+        history.Key(static_cast<unsigned char>(msg.WParam));
+        HistoryChanged();
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
@@ -52,6 +57,33 @@ void TAbacordWindow::CMStackWindow(TMessage&) {
     stackWindow_->Open();
 }
 
+void TAbacordWindow::CMUndo(TMessage&) {
+    if (history.Undo()) HistoryChanged();
+}
+
+void TAbacordWindow::CMRedo(TMessage&) {
+    if (history.Redo()) HistoryChanged();
+}
+
+void TAbacordWindow::CMTapeWindow(TMessage&) {
+    if (tapeWindow_ == nullptr)
+        tapeWindow_ = std::make_unique<TTapeWindow>(history, *this, HWindow);
+    tapeWindow_->Open();
+}
+
+// The menu is only looked through when an item changes.
+void TAbacordWindow::HistoryChanged() {
+    if (history.CanUndo() != undoEnabled_) {
+        undoEnabled_ = history.CanUndo();
+        EnableMenuItem(HWindow, MenuCommand::Undo, undoEnabled_);
+    }
+    if (history.CanRedo() != redoEnabled_) {
+        redoEnabled_ = history.CanRedo();
+        EnableMenuItem(HWindow, MenuCommand::Redo, redoEnabled_);
+    }
+    if (tapeWindow_ != nullptr) tapeWindow_->TapeChanged();
+}
+
 namespace {
 
 using R = Response<TAbacordWindow>;
@@ -67,6 +99,9 @@ constexpr R KeypadResponses[] = {
     {Cmd, MenuCommand::HelpIndex, &TAbacordWindow::CMHelpIndex},
     {Cmd, MenuCommand::UsingHelp, &TAbacordWindow::CMHelpHelp},
     {Cmd, MenuCommand::StackWindow, &TAbacordWindow::CMStackWindow},
+    {Cmd, MenuCommand::Undo, &TAbacordWindow::CMUndo},
+    {Cmd, MenuCommand::Redo, &TAbacordWindow::CMRedo},
+    {Cmd, MenuCommand::TapeWindow, &TAbacordWindow::CMTapeWindow},
 };
 
 // The menu commands the calculator itself answers.
@@ -74,6 +109,24 @@ struct CalculatorCommand {
     unsigned id;
     void (TAbacord::*handler)();
 };
+
+// A command as the tape names it: its menu item's text, without the mnemonic's mark and with
+// the right-aligned part after a blank ("Copy to Clipboard", "Std. Dev. ( x ) (sample)").
+std::string CommandName(unsigned id) {
+    for (const PopupTemplate& popup : Menu1Template.popups) {
+        for (const MenuItemTemplate& item : popup.items) {
+            if (item.id != static_cast<int>(id) || item.text == nullptr) continue;
+            std::string name;
+            for (const char* c = item.text; *c != '\0'; ++c) {
+                if (*c == '&') continue;
+                name += *c == '\b' ? ' ' : *c;
+            }
+            if (name.ends_with("...")) name.resize(name.size() - 3);  // "Macro in use"
+            return name;
+        }
+    }
+    return "command " + std::to_string(id);
+}
 
 constexpr CalculatorCommand CalculatorCommands[] = {
     {MenuCommand::CopyToClipboard, &TAbacord::CMCut},
@@ -104,7 +157,8 @@ bool TAbacordWindow::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     if (kind == Cmd) {
         for (const CalculatorCommand& command : CalculatorCommands) {
             if (command.id != id) continue;
-            (calc.*command.handler)();
+            history.Command(CommandName(id).c_str(), command.handler);
+            HistoryChanged();
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include "shell/accessible_keys.h"
 #include "shell/bitmap_keys.h"
 #include "shell/stack_window.h"
+#include "shell/tape_window.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ RECT KeyRect(double conx, double cony, const BitmapKey& key) {
 
 }  // namespace
 
-TAbacordWindow::TAbacordWindow() : TDialog(nullptr, "Calc"), calc(*this) {
+TAbacordWindow::TAbacordWindow()
+    : TDialog(nullptr, "Calc"), shown_(*this), calc(shown_), history(calc, shown_) {
     Brush = CreateSolidBrush(RGB(0, 0, 255));
 }
 

@@ -69,7 +69,8 @@ void TAbacordWindow::WMLButtonUp(TMessage& Msg) {
         DrawBMP(DC, R.left, R.top, BTNW, BTNH, ActiveBMP);
         ReleaseDC(HWindow, DC);
         if (const BitmapKey* key = BitmapKeyOf(static_cast<unsigned char>(MouseCode))) {
-            (calc.*key->operation)();
+            history.PictureKey(key->code, key->operation);
+            HistoryChanged();
         }
     } else {
         for (const BitmapKey& key : BitmapKeys) {

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const CoreFolders[] = {"engine", "display", "stats", "exchange"};
+const char* const CoreFolders[] = {"engine", "display", "stats", "exchange", "history"};
 
 // The header an #include line names, or "" for any other line.
 std::string IncludedHeader(const std::string& line) {
@@ -87,8 +87,8 @@ TEST(CoreIncludes, NoFileOfTheCoreIncludesTheWindowSide) {
 // The floor of each folder of the program: a file may include files of its own folder and of
 // lower floors, never of a higher one; on the ground floor, only of its own folder.
 const std::map<std::string, int> Floors = {
-    {"engine", 0}, {"platform", 0}, {"display", 1},   {"stats", 1}, {"exchange", 1},
-    {"cli", 1},    {"dialogs", 1},  {"resources", 1}, {"shell", 2},
+    {"engine", 0},  {"platform", 0}, {"display", 1}, {"stats", 1},     {"exchange", 1},
+    {"history", 1}, {"cli", 1},      {"dialogs", 1}, {"resources", 1}, {"shell", 2},
 };
 
 // The program's folder an #include names ("engine" for "engine/abacord.h"), or "".

@@ -46,13 +46,14 @@ TEST_F(MenuTest, EveryEnabledItemSendsItsCommand) {
                                      MenuCommand::EstimateX,
                                      MenuCommand::MacroInUse,
                                      MenuCommand::StackWindow,
+                                     MenuCommand::TapeWindow,
                                      MenuCommand::HelpIndex,
                                      MenuCommand::UsingHelp,
                                      KeyCode::About}))
-        << "Surveying and Civil Engineering are greyed";
+        << "Surveying, Civil Engineering, Undo and Redo are greyed";
 }
 
-TEST_F(MenuTest, StackWindowItemEndsTheModuleMenuAfterASeparator) {
+TEST_F(MenuTest, StackWindowAndTapeItemsEndTheModuleMenuAfterASeparator) {
     QAction* module = MenuAction(window.Window()->top, "&Module");
     ASSERT_NE(module, nullptr);
     QStringList items;
@@ -60,7 +61,18 @@ TEST_F(MenuTest, StackWindowItemEndsTheModuleMenuAfterASeparator) {
         items << (item->isSeparator() ? "-" : item->text());
     }
     EXPECT_EQ(items, QStringList({"Surveying", "Civil Engineering", "-", "Macro in use...", "-",
-                                  "Stack and &Registers..."}));
+                                  "Stack and &Registers...", "&Tape..."}));
+}
+
+TEST_F(MenuTest, UndoAndRedoEndTheDataMenuAfterASeparatorWithTheirShortcuts) {
+    QAction* data = MenuAction(window.Window()->top, "&Data");
+    ASSERT_NE(data, nullptr);
+    QStringList items;
+    for (QAction* item : data->menu()->actions()) {
+        items << (item->isSeparator() ? "-" : item->text());
+    }
+    EXPECT_EQ(items, QStringList({"&Copy to Clipboard\tCtrl+C", "&Paste from Clipboard\tCtrl+V",
+                                  "-", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
 }
 
 TEST_F(MenuTest, LineItemsEndTheStatisticsMenuAfterASeparator) {

@@ -210,3 +210,17 @@ TEST_F(MouseTest, MouseSquareRootUnderShiftSquaresAndClearsShift) {
 }
 
 }  // namespace
+
+TEST_F(MouseTest, AClickOnAPictureKeyIsOneActionUndoneAndRedone) {
+    Type("9\r4");
+    Press(QPoint(30, 327));
+    Release(QPoint(30, 327));
+    ASSERT_EQ(Display(), "4.0000");
+    ASSERT_TRUE(keypad->history.Undo());
+    EXPECT_EQ(Display(), "4") << "the number typed is open again";
+    EXPECT_EQ(stack.Y, 9) << "the stack as before the click";
+    EXPECT_EQ(stack.Z, 0);
+    ASSERT_TRUE(keypad->history.Redo());
+    EXPECT_EQ(Display(), "4.0000");
+    EXPECT_EQ(keypad->history.tape().Actions().back().text, "ENTER");
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Undo and redo of the user's actions, and the tape of them. An action is one key (typed,
+// clicked or a picture key), one menu command, one paste, or one whole macro run: the front
+// end hands each to the history, which takes the whole calculator before it runs. Undo puts
+// the last one back and shows it; a new action after an undo drops what could be redone.
+// Files written and the clipboard are not taken back.
+
+#include <deque>
+#include <vector>
+
+#include "engine/abacord.h"
+#include "history/calculator_state.h"
+#include "history/shown_panel.h"
+#include "history/tape.h"
+
+class History {
+  public:
+    static constexpr size_t UndoLevels = 1000;
+
+    History(TAbacord& calc, ShownPanel& shown);
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // A key typed or clicked: through the key dispatcher.
+    void Key(unsigned char key);
+    // A picture key released under the mouse: its operation alone, as the keypad runs it.
+    void PictureKey(unsigned char key, void (TAbacord::*operation)());
+    // A menu command the calculator answers, named as its item.
+    void Command(const char* name, void (TAbacord::*handler)());
+
+    bool CanUndo() const { return !busy_ && !undo_.empty(); }
+    bool CanRedo() const { return !busy_ && !redo_.empty(); }
+    // False when there was nothing to take back or bring back, or an action is still running.
+    bool Undo();
+    bool Redo();
+
+    const Tape& tape() const { return tape_; }
+    Tape& tape() { return tape_; }
+
+  private:
+    // What the label and the steps of an action depend on, from before it.
+    struct Before {
+        bool typing = false;  // a number being typed that the next digit continues
+        bool shiftArmed = false;
+        bool hyperbolic = false;
+        bool afterTyping = false;  // the last action was a key of the number being typed
+        bool afterShift = false;   // the last action armed SHIFT
+        bool loaded = false;
+        std::string fileName;
+    };
+    Before Begin();
+    void Commit(TapeAction action);
+    TapeAction KeyAction(unsigned char key, const Before& before) const;
+
+    TAbacord& calc_;
+    ShownPanel& shown_;
+    std::deque<CalculatorState> undo_;
+    std::vector<CalculatorState> redo_;
+    CalculatorState before_;
+    Tape tape_;
+    bool busy_ = false;  // an action is running (a dialog of it may be open)
+};

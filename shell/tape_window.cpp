@@ -1,0 +1,226 @@
+#include "shell/tape_window.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/panel.h"
+#include "history/history.h"
+#include "history/tape_macro.h"
+#include "platform/companion_window.h"
+
+namespace {
+
+constexpr char Caption[] = "Abacord Tape";
+constexpr char ListName[] = "Tape";
+constexpr char ListDescription[] =
+    "Every action of the session, oldest first, with the X it left; lines undone are greyed";
+constexpr int VisibleLines = 20;
+constexpr int GapToKeypad = 8;
+constexpr char TextFiles[] = "Text files (*.txt);;All files (*)";
+constexpr char MacroFiles[] = "Macro files (*.abk);;All files (*)";
+
+// Every key typed here belongs to the keypad, but for the copy key.
+class TapeList : public QListWidget {
+  public:
+    TapeList(QWidget* parent, QAction* copy) : QListWidget(parent), copy_(copy) {}
+    void keyboardSearch(const QString&) override {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            copy_->trigger();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
+  private:
+    QAction* copy_;
+};
+
+void ShowLine(QListWidgetItem* item, const TapeLine& line) {
+    const QString text = QString::fromStdString(Tape::Shown(line));
+    if (item->text() != text) item->setText(text);
+    const Qt::ItemFlags flags =
+        line.undone ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (item->flags() != flags) item->setFlags(flags);
+}
+
+// Qt's save dialog, which asks before it lets a file be overwritten; a name typed without an
+// extension gets this one. Empty when cancelled.
+QString AskSavePath(QWidget* parent, const char* caption, const char* filter, const char* suffix) {
+    QFileDialog dialog(parent, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (!written) reason = std::strerror(errno);
+    if (std::fclose(file) != 0 && written) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return written;
+}
+
+}  // namespace
+
+TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
+    : history_(history),
+      clipboard_(clipboard),
+      copy_(new QAction("&Copy", this)),
+      list_(new TapeList(this, copy_)) {
+    MakeCompanionWindow(this, keypad);
+    setWindowTitle(Caption);
+
+    list_->setAccessibleName(ListName);
+    list_->setAccessibleDescription(ListDescription);
+    list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setUniformItemSizes(true);
+
+    copy_->setShortcut(QKeySequence::Copy);  // shown in the context menu; the list takes it
+    copy_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy_, &QAction::triggered, this, &TTapeWindow::CopySelectedLines);
+    list_->addAction(copy_);
+    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* asText = new QPushButton("Save as &text...", this);
+    auto* asMacro = new QPushButton("Save as &macro...", this);
+    asText->setAutoDefault(false);
+    asMacro->setAutoDefault(false);
+    connect(asText, &QPushButton::clicked, this, &TTapeWindow::AskAndSaveAsText);
+    connect(asMacro, &QPushButton::clicked, this, &TTapeWindow::AskAndSaveAsMacro);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(asText);
+    buttons->addWidget(asMacro);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+
+    const QFontMetrics metrics(list_->font());
+    resize(metrics.horizontalAdvance(QString(Tape::Shown({"", "", false, 0}).size() + 8, 'M')),
+           metrics.height() * VisibleLines);
+
+    history_.tape().TakeChanges();  // the window starts from the whole tape
+    for (size_t i = 0; i < history_.tape().LineCount(); ++i) {
+        auto* item = new QListWidgetItem(list_);
+        ShowLine(item, history_.tape().Line(i));
+    }
+    list_->scrollToBottom();
+}
+
+void TTapeWindow::Open() {
+    if (!placed_) {
+        // Below the keypad where the screen has room, else above it.
+        if (const QWidget* keypad = parentWidget()) {
+            const QRect beside = keypad->frameGeometry();
+            QPoint at(beside.left(), beside.bottom() + 1 + GapToKeypad);
+            if (at.y() + height() > keypad->screen()->availableGeometry().bottom()) {
+                at.setY(std::max(0, beside.top() - GapToKeypad - frameGeometry().height()));
+            }
+            move(at);
+        }
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TTapeWindow::TapeChanged() {
+    const Tape& tape = history_.tape();
+    const Tape::Changes changes = history_.tape().TakeChanges();
+    for (size_t i = 0; i < changes.droppedAtTop && list_->count() > 0; ++i) {
+        delete list_->takeItem(0);
+    }
+    const size_t lines = tape.LineCount();
+    while (static_cast<size_t>(list_->count()) > lines) delete list_->takeItem(list_->count() - 1);
+    const bool grows = static_cast<size_t>(list_->count()) < lines;
+    for (size_t i = std::min(changes.changedFrom, static_cast<size_t>(list_->count()));
+         i < static_cast<size_t>(list_->count()); ++i) {
+        ShowLine(list_->item(static_cast<int>(i)), tape.Line(i));
+    }
+    for (size_t i = static_cast<size_t>(list_->count()); i < lines; ++i) {
+        ShowLine(new QListWidgetItem(list_), tape.Line(i));
+    }
+    if (grows) list_->scrollToBottom();
+}
+
+void TTapeWindow::CopySelectedLines() {
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : list_->selectedItems()) rows.push_back(list_->row(item));
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    std::string text;
+    for (int row : rows) {
+        text += Tape::Shown(history_.tape().Line(static_cast<size_t>(row))) + "\n";
+    }
+    clipboard_.PutClipboardText(text.c_str());
+}
+
+bool TTapeWindow::SaveAsText(const std::string& path, std::string& reason) const {
+    std::string text;
+    const Tape& tape = history_.tape();
+    for (size_t i = 0; i < tape.LineCount(); ++i) text += Tape::Shown(tape.Line(i)) + "\n";
+    return WriteFile(path, text, reason);
+}
+
+size_t TTapeWindow::FirstActionToSave() const {
+    for (const QListWidgetItem* item : list_->selectedItems()) {
+        const int row = list_->row(item);
+        if (row >= 0) return history_.tape().Line(static_cast<size_t>(row)).firstAction;
+    }
+    return 0;
+}
+
+bool TTapeWindow::SaveAsMacro(const std::string& path, TapeMacro& macro,
+                              std::string& reason) const {
+    macro = TapeAsMacro(history_.tape(), FirstActionToSave());
+    return WriteFile(path, macro.text, reason);
+}
+
+void TTapeWindow::AskAndSaveAsText() {
+    const QString path = AskSavePath(this, "Save the Tape as Text", TextFiles, "txt");
+    if (path.isEmpty()) return;
+    std::string reason;
+    if (!SaveAsText(path.toStdString(), reason)) {
+        QMessageBox::warning(this, Caption,
+                             "Unable to write " + path + ": " + QString::fromStdString(reason));
+    }
+}
+
+void TTapeWindow::AskAndSaveAsMacro() {
+    const QString path = AskSavePath(this, "Save the Tape as a Macro", MacroFiles, "abk");
+    if (path.isEmpty()) return;
+    TapeMacro macro;
+    std::string reason;
+    if (!SaveAsMacro(path.toStdString(), macro, reason)) {
+        QMessageBox::warning(this, Caption,
+                             "Unable to write " + path + ": " + QString::fromStdString(reason));
+        return;
+    }
+    QMessageBox::information(this, Caption, QString::fromStdString(SavedMacroNote(macro)));
+}

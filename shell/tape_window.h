@@ -1,0 +1,48 @@
+#pragma once
+// "Abacord Tape": a window beside the keypad with one line for each action of the session,
+// oldest first, as a paper roll shows it; the lines undone show greyed. Its lines can be
+// copied, and saved as text or as a macro file the Run key reads.
+
+#include <QWidget>
+#include <string>
+
+#include "platform/types.h"
+
+class History;
+class Panel;
+class QAction;
+class QListWidget;
+struct TapeMacro;
+
+class TTapeWindow : public QWidget {
+  public:
+    // Shows the tape of `history` for the keypad window `keypad`; copies go to the clipboard
+    // through `clipboard`.
+    TTapeWindow(History& history, Panel& clipboard, HWND keypad);
+
+    // Shows the window beside the keypad the first time, and brings it forward.
+    void Open();
+    // The tape has changed: its lines follow.
+    void TapeChanged();
+    // Puts the selected lines, as shown, on the clipboard.
+    void CopySelectedLines();
+
+    // Writes the lines as shown; false with the reason when the file cannot be written.
+    bool SaveAsText(const std::string& path, std::string& reason) const;
+    // Writes the actions from the selected line on (from the first with none selected) as a
+    // macro file; false with the reason when the file cannot be written.
+    bool SaveAsMacro(const std::string& path, TapeMacro& macro, std::string& reason) const;
+
+    QListWidget* Lines() const { return list_; }
+
+  private:
+    void AskAndSaveAsText();
+    void AskAndSaveAsMacro();
+    size_t FirstActionToSave() const;
+
+    History& history_;
+    Panel& clipboard_;
+    QAction* copy_;
+    QListWidget* list_;
+    bool placed_ = false;
+};
