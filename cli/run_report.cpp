@@ -67,7 +67,7 @@ void AddStack(Lines& lines, const MacroRunResult& run) {
 
 void AddRegisters(Lines& lines, const MacroRunResult& run) {
     for (int r = 0; r < static_cast<int>(std::size(run.registers)); ++r) {
-        char name[8];
+        char name[16];  // room for any int, so the compiler can see nothing is cut
         std::snprintf(name, sizeof name, "R%02d", r);
         lines.Add(name, run.registers[r]);
     }
