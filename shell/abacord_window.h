@@ -12,6 +12,7 @@
 #include "platform/classlib.h"
 #include "platform/services.h"
 #include "resources/window_ids.h"
+#include "shell/result_announcer.h"
 
 class TStackWindow;
 
@@ -65,6 +66,8 @@ class TAbacordWindow : public TDialog, public Panel {
     // The number display, found once the window is set up (every key shows it); the same
     // holds as for stackWindow_.
     HWND display_ = nullptr;
+    // What a screen reader hears of the display; the same holds as for stackWindow_.
+    ResultAnnouncer announcer_{calc};
 
   public:
     TAbacord calc;  // the calculator this window shows

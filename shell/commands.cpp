@@ -13,8 +13,10 @@ constexpr uintptr_t KeyCodes = 256;
 
 void TAbacordWindow::DefCommandProc(TMessage& msg) {
     if (msg.WParam < KeyCodes) {
-        Push(static_cast<unsigned char>(msg.WParam));
-        calc.Process(static_cast<unsigned char>(msg.WParam));
+        const auto key = static_cast<unsigned char>(msg.WParam);
+        const ResultAnnouncer::Action action(announcer_, HWindow, key);
+        Push(key);
+        calc.Process(key);
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
@@ -22,7 +24,9 @@ void TAbacordWindow::DefCommandProc(TMessage& msg) {
 
 void TAbacordWindow::DefChildProc(TMessage& msg) {
     if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
-        calc.Process(static_cast<unsigned char>(msg.WParam));
+        const auto key = static_cast<unsigned char>(msg.WParam);
+        const ResultAnnouncer::Action action(announcer_, HWindow, key);
+        calc.Process(key);
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
@@ -99,6 +103,7 @@ bool TAbacordWindow::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     if (kind == Cmd) {
         for (const CalculatorCommand& command : CalculatorCommands) {
             if (command.id != id) continue;
+            const ResultAnnouncer::Action action(announcer_, HWindow);
             (calc.*command.handler)();
             return true;
         }
