@@ -1,13 +1,13 @@
 // A notification is a child widget of the window that is never drawn: it is hidden, given the
 // new text and shown again, and a screen reader that sees a notification appear reads it.
-// Readers leave aside the text and name changes of a label they are not on, and Qt's bridge
-// sends an announcement no reader of this desktop handles; an appearing notification they
-// all present.
+// Readers leave aside the text and name changes of a label they are not on, and Orca has no
+// ear for announcements; a notification that appears it presents.
 
 #include "platform/notification.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 
@@ -16,26 +16,23 @@
 
 namespace {
 
+// The text is a label inside: a reader speaks the notification's role and then the labels it
+// holds, and keeps those in its list of notifications and shows them on a braille display.
 class NotificationWidget : public QWidget {
   public:
-    explicit NotificationWidget(QWidget* window) : QWidget(window) {
+    explicit NotificationWidget(QWidget* window) : QWidget(window), label(new QLabel(this)) {
         setFixedSize(0, 0);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    QString text;
+    QLabel* label;
 };
 
 class NotificationAccessible : public QAccessibleWidget {
   public:
     explicit NotificationAccessible(NotificationWidget* notification)
         : QAccessibleWidget(notification, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<NotificationWidget*>(widget())->text;
-        return QString();
-    }
 };
 
 // The window's notification, made when first needed. (The widget has no meta-object of its
@@ -64,9 +61,10 @@ void AnnounceNotification(HWND window, const char* text) {
     if (!QAccessible::isActive() || window == nullptr || !window->widget) return;
     NotificationWidget* notification = NotificationOf(window->widget);
     notification->hide();
-    notification->text = QString::fromUtf8(text);
-    // A reader that kept the old name asks again.
-    QAccessibleEvent renamed(notification, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    // Named as it reads, so that every reader, and every build of Qt's own label interface,
+    // takes the text for its name; a reader is told of the new name.
+    const QString said = QString::fromUtf8(text);
+    notification->label->setText(said);
+    notification->label->setAccessibleName(said);
     notification->show();
 }

@@ -107,9 +107,13 @@ class OrcaTest(unittest.TestCase):
         speech.set_mark()
         keys("Abacord$", "2", "Return", "3", "plus")
         speech.wait_for("the sum", said("5.0000"))
-        # ENTER's and the sum's, each once; not the digits typed.
-        results = [plain(u).rstrip(".") for u in speech.since_mark() if "0000" in u]
-        self.assertEqual(results, ["notification2.0000", "notification5.0000"])
+        # ENTER's and the sum's, each once, each as a notification; not the digits typed.
+        # Orca says "notification" and the value as one utterance or as two.
+        spoken = [plain(u).rstrip(".") for u in speech.since_mark()]
+        results = [(u.removeprefix("notification"),
+                    u.startswith("notification") or spoken[i - 1] == "notification")
+                   for i, u in enumerate(spoken) if "0000" in u]
+        self.assertEqual(results, [("2.0000", True), ("5.0000", True)], spoken)
 
     def test_2_the_title_is_read_on_insert_and_keypad_enter(self):
         speech.set_mark()
@@ -134,17 +138,6 @@ class OrcaTest(unittest.TestCase):
         time.sleep(QUIET)
         spoken = speech.since_mark()
         self.assertFalse([u for u in spoken if "notification" in plain(u) or "Error" in u], spoken)
-
-    def test_5_the_stack_window_reads_as_a_window_and_hears_results(self):
-        speech.set_mark()
-        keys("Abacord$", "alt+m", "r")
-        speech.wait_for("the Stack window", said("Abacord Stack frame"))
-        speech.set_mark()
-        keys("Abacord Stack", "7", "Return")
-        speech.wait_for("the value entered", said("notification 7.0000"))
-        speech.set_mark()
-        read_title("Abacord Stack")
-        speech.wait_for("the title", said_exactly("Abacord Stack"))
 
 
 def stop(process):

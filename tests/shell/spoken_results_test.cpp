@@ -33,9 +33,9 @@ void SetReaderListening(bool listening) {
 void Listen(QAccessibleEvent* event) {
     if (event->type() != QAccessible::ObjectShow) return;
     QAccessibleInterface* shown = event->accessibleInterface();
-    if (shown != nullptr && shown->role() == QAccessible::Notification) {
-        told->push_back(shown->text(QAccessible::Name).toStdString());
-    }
+    if (shown == nullptr || shown->role() != QAccessible::Notification) return;
+    ASSERT_EQ(shown->childCount(), 1);
+    told->push_back(shown->child(0)->text(QAccessible::Name).toStdString());
 }
 
 class SpokenResultsTest : public KeypadTest {
