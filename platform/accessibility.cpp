@@ -5,7 +5,9 @@
 #include <QAccessibleWidget>
 #include <QList>
 #include <QMetaObject>
+#include <QSet>
 #include <QString>
+#include <QWidget>
 
 #include "platform/accessible_factory.h"
 #include "platform/readable_label.h"
@@ -138,9 +140,22 @@ class ClientAreaAccessible : public QAccessibleWidget {
     }
 };
 
+// Qt reads a top-level plain widget as a pane ("filler"), which has no title to read.
+class FrameAccessible : public QAccessibleWidget {
+  public:
+    explicit FrameAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+QSet<const QObject*>& Frames() {
+    static QSet<const QObject*> frames;
+    return frames;
+}
+
 QAccessibleInterface* PlatformAccessibleFactory(const QString&, QObject* object) {
     if (auto* key = dynamic_cast<PaintedKey*>(object)) return new PaintedKeyAccessible(key);
     if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
+    if (Frames().contains(object)) return new FrameAccessible(static_cast<QWidget*>(object));
+    if (QAccessibleInterface* notification = NotificationInterface(object)) return notification;
     return ReadableLabelInterface(object);
 }
 
@@ -153,6 +168,13 @@ void InstallAccessibleFactory() {
         QAccessible::installFactory(&PlatformAccessibleFactory);
         return true;
     }();
+}
+
+void ReadAsFrame(QWidget* window) {
+    if (window == nullptr || Frames().contains(window)) return;
+    Frames().insert(window);
+    QObject::connect(window, &QObject::destroyed, [](QObject* gone) { Frames().remove(gone); });
+    UseOurInterface<FrameAccessible>(window);
 }
 
 void AddAccessibleArea(HWND window, const char* name, const char* keyName, const RECT& rect) {

@@ -1,9 +1,11 @@
 #pragma once
-// The layer's factory of accessible interfaces: painted keys, client areas and readable
-// labels (the layer's own side; Qt).
+// The layer's factory of accessible interfaces: painted keys, client areas, readable labels,
+// notifications and windows that read as windows (the layer's own side; Qt).
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+
+class QWidget;
 
 // Installs the factory, once the application exists; later calls do nothing.
 void InstallAccessibleFactory();
@@ -18,3 +20,11 @@ void UseOurInterface(QObject* object) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
+
+// Makes a top-level widget read as a window of the desktop (the role frame) named by its
+// caption, as a main window does, rather than as a bare pane; a reader then finds its title.
+// Dialogs are left as dialogs.
+void ReadAsFrame(QWidget* window);
+
+// The interface of a notification (notification.cpp), or nullptr for any other object.
+QAccessibleInterface* NotificationInterface(QObject* object);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "platform/accessible_factory.h"
 #include "platform/window_objects.h"
 
 namespace {
@@ -15,6 +16,7 @@ void MakeCompanionWindow(QWidget* companion, HWND owner) {
     companion->setParent(TopWidgetOf(owner), Qt::Window);
     companion->setAttribute(Qt::WA_QuitOnClose, false);
     companion->setProperty(CompanionProperty, true);
+    ReadAsFrame(companion);
 }
 
 const QWidget* KeyWindowOf(const QWidget* window) {

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/accessible_factory.h"
 #include "platform/classlib.h"
 #include "platform/closing_surface.h"
 #include "platform/extra_shortcuts.h"
@@ -346,6 +347,7 @@ static std::unique_ptr<DialogWindow> BuildWindow(TDialog* object, bool modal) {
     } else {
         window->top = new QWidget(parentTop);
         PresentAtMostOnceAFrame(window->top);
+        ReadAsFrame(window->top);
     }
     window->top->setWindowTitle(QString::fromUtf8(tmpl->caption));
 

@@ -14,6 +14,7 @@
 #include "platform/classlib.h"
 #include "platform/services.h"
 #include "resources/window_ids.h"
+#include "shell/result_announcer.h"
 
 class TStackWindow;
 class TTapeWindow;
@@ -77,6 +78,8 @@ class TAbacordWindow : public TDialog, public Panel {
     std::unique_ptr<TTapeWindow> tapeWindow_;
     // The calculator shows through it, so that undo knows what the screen showed.
     ShownPanel shown_;
+    // What a screen reader hears of the display; the same holds as for stackWindow_.
+    ResultAnnouncer announcer_{calc};
 
   public:
     TAbacord calc;    // the calculator this window shows

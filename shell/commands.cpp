@@ -16,8 +16,10 @@ constexpr uintptr_t KeyCodes = 256;
 
 void TAbacordWindow::DefCommandProc(TMessage& msg) {
     if (msg.WParam < KeyCodes) {
-        Push(static_cast<unsigned char>(msg.WParam));
-        history.Key(static_cast<unsigned char>(msg.WParam));
+        const auto key = static_cast<unsigned char>(msg.WParam);
+        const ResultAnnouncer::Action action(announcer_, HWindow, key);
+        Push(key);
+        history.Key(key);
         HistoryChanged();
     }
     SetCursor(LoadCursor("HAND"));
@@ -26,7 +28,9 @@ void TAbacordWindow::DefCommandProc(TMessage& msg) {
 
 void TAbacordWindow::DefChildProc(TMessage& msg) {
     if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
-        history.Key(static_cast<unsigned char>(msg.WParam));
+        const auto key = static_cast<unsigned char>(msg.WParam);
+        const ResultAnnouncer::Action action(announcer_, HWindow, key);
+        history.Key(key);
         HistoryChanged();
     }
     SetCursor(LoadCursor("HAND"));
@@ -57,11 +61,14 @@ void TAbacordWindow::CMStackWindow(TMessage&) {
     stackWindow_->Open();
 }
 
+// What undo and redo bring back is heard as any result is.
 void TAbacordWindow::CMUndo(TMessage&) {
+    const ResultAnnouncer::Action action(announcer_, HWindow);
     if (history.Undo()) HistoryChanged();
 }
 
 void TAbacordWindow::CMRedo(TMessage&) {
+    const ResultAnnouncer::Action action(announcer_, HWindow);
     if (history.Redo()) HistoryChanged();
 }
 
@@ -157,6 +164,7 @@ bool TAbacordWindow::Respond(ResponseKind kind, unsigned id, TMessage& msg) {
     if (kind == Cmd) {
         for (const CalculatorCommand& command : CalculatorCommands) {
             if (command.id != id) continue;
+            const ResultAnnouncer::Action action(announcer_, HWindow);
             history.Command(CommandName(id).c_str(), command.handler);
             HistoryChanged();
             return true;

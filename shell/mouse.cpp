@@ -69,6 +69,7 @@ void TAbacordWindow::WMLButtonUp(TMessage& Msg) {
         DrawBMP(DC, R.left, R.top, BTNW, BTNH, ActiveBMP);
         ReleaseDC(HWindow, DC);
         if (const BitmapKey* key = BitmapKeyOf(static_cast<unsigned char>(MouseCode))) {
+            const ResultAnnouncer::Action action(announcer_, HWindow, MouseCode);
             history.PictureKey(key->code, key->operation);
             HistoryChanged();
         }

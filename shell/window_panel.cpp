@@ -26,6 +26,7 @@ constexpr char LoadTemplate[] = "1";
 // Every key ends by showing the display, so the stack window follows from here.
 void TAbacordWindow::ShowDisplay(const char* text) {
     if (display_ != nullptr) SetWindowText(display_, text);
+    announcer_.Shown(text);
     if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
 }
 
@@ -44,29 +45,41 @@ void TAbacordWindow::FlashPictureKey(unsigned char key) {
 // while the message is up.
 void TAbacordWindow::ShowMessage(const char* caption, const char* text, MessageIcon icon) {
     if (stackWindow_ != nullptr) stackWindow_->CalculatorChanged();
+    announcer_.NothingToTell();  // the reader reads the box
     MessageBox(HWindow, text, caption, MessageBoxStyle(icon));
 }
 
 void TAbacordWindow::ShowAbout() {
+    announcer_.NothingToTell();
     GetModule()->ExecDialog(new TDialog(this, "ABOUT"));
 }
 
+// A dialog closed with Cancel gives no value, nor does storing one or choosing a macro file;
+// the reader hears the keypad again as the dialog closes.
 bool TAbacordWindow::AskExponent(int16_t& exponent) {
-    return GetModule()->ExecDialog(new TGetEEXDialog(this, "EEKAMOUSE", exponent)) == IDOK;
+    const bool chosen =
+        GetModule()->ExecDialog(new TGetEEXDialog(this, "EEKAMOUSE", exponent)) == IDOK;
+    if (!chosen) announcer_.NothingToTell();
+    return chosen;
 }
 
 bool TAbacordWindow::AskRegister(RegisterUse use, int& reg) {
     TDialog* dialog = use == RegisterUse::Store
                           ? static_cast<TDialog*>(new TSTODialog(this, "STORE", reg))
                           : static_cast<TDialog*>(new TRclDialog(this, "RECALL", reg));
-    return GetModule()->ExecDialog(dialog) == IDOK;
+    const bool chosen = GetModule()->ExecDialog(dialog) == IDOK;
+    if (!chosen || use == RegisterUse::Store) announcer_.NothingToTell();
+    return chosen;
 }
 
 bool TAbacordWindow::AskPreferences(Preferences& choice) {
-    return GetModule()->ExecDialog(new TPrefDialog(this, "PREF", choice)) == IDOK;
+    const bool chosen = GetModule()->ExecDialog(new TPrefDialog(this, "PREF", choice)) == IDOK;
+    if (!chosen) announcer_.NothingToTell();
+    return chosen;
 }
 
 bool TAbacordWindow::AskMacroFile(std::string& path) {
+    announcer_.NothingToTell();
     return GetModule()->ExecDialog(new TFileDialog(this, LoadTemplate, path)) == IDOK;
 }
 
@@ -106,13 +119,15 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
 }
 
 // A macro's keys are not held for the user's eye, screen readers hear a few of its changes,
-// not each, and the Stack window follows it once a frame.
+// not each, and its result once it ends, and the Stack window follows it once a frame.
 void TAbacordWindow::MacroRunStarts() {
     if (macroRuns_++ == 0) unattendedRun_.emplace();
     BeginAccessibleBurst();
+    announcer_.MacroRunStarts();
 }
 
 void TAbacordWindow::MacroRunEnds() {
+    announcer_.MacroRunEnds();
     EndAccessibleBurst();
     if (--macroRuns_ == 0) unattendedRun_.reset();
     if (stackWindow_ != nullptr) stackWindow_->MacroRunEnded();

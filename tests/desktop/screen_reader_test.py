@@ -83,7 +83,7 @@ def text_of(node):
 def focused(window):
     for node in descendants(window):
         if node.get_state_set().contains(Atspi.StateType.FOCUSED) and node.get_role_name() not in (
-                "panel", "filler"):
+                "panel", "filler", "frame"):
             return node
     return None
 
@@ -160,7 +160,7 @@ class ScreenReaderTest(unittest.TestCase):
         wait_for(f"{name!r} to close", lambda: all(w.get_name() != name for w in self.windows()))
 
     def readout(self, description):
-        keypad = self.window("Abacord", "filler")
+        keypad = self.window("Abacord", "frame")
         for node in descendants(keypad):
             if node.get_role_name() == "label" and node.get_description() == description:
                 return node
@@ -236,7 +236,7 @@ class ScreenReaderTest(unittest.TestCase):
                                 ("object:text-changed:delete", "SHIFT")])
 
     def test_5_message_box_reads_its_text_and_holds_back_a_screen_reader_press(self):
-        keypad = self.window("Abacord", "filler")
+        keypad = self.window("Abacord", "frame")
         self.press(keypad, "push button", "Run")
         box = self.window("Run Error", "alert")
         self.assertIn("No Macro has been loaded.", [n.get_name() for n in descendants(box)])
@@ -270,7 +270,7 @@ class ScreenReaderTest(unittest.TestCase):
         path = os.path.join(SCRATCH, "count.abk")
         with open(path, "w") as macro:
             macro.write("0\n" + "1+\n" * lines)
-        keypad = self.window("Abacord", "filler")
+        keypad = self.window("Abacord", "frame")
         self.press(keypad, "push button", "Load")
         loader = self.window("Load file containing Macro:")
         self.assert_focus(loader, "text", "Filename:")

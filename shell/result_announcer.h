@@ -1,0 +1,55 @@
+#pragma once
+// What a screen reader is told of the keypad's display: the finished value that a key, a
+// click or a menu command leaves there, once, as a notification the reader speaks wherever
+// the user is. Not the digits of a number being typed (the reader echoes the keys), not the
+// steps of a macro (only what its run leaves), not after a message box (the reader reads the
+// box), and not for a key that only arms SHIFT or HYP or opens a window that gives no value.
+
+#include <string>
+
+#include "platform/types.h"
+
+class TAbacord;
+
+class ResultAnnouncer {
+  public:
+    // Reads the calculator's state only while an action ends.
+    explicit ResultAnnouncer(const TAbacord& calc) : calc_(calc) {}
+
+    // One thing the user does: a key typed or clicked (its key code), a picture key or a menu
+    // command (no key code). Where the outermost ends, what it left on the display is told
+    // as a notification on the window.
+    class Action {
+      public:
+        Action(ResultAnnouncer& announcer, HWND window, int key = NoKey);
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+      private:
+        ResultAnnouncer& announcer_;
+        HWND window_;
+        int key_;
+        bool hyperbolicBefore_;
+    };
+    static constexpr int NoKey = -1;
+
+    // The display now shows this text.
+    void Shown(const char* text);
+    // The action showed something the reader reads by itself, or a window that gave no value:
+    // nothing is told for it. Not during a macro run, whose end is told whatever it showed.
+    void NothingToTell();
+    void MacroRunStarts() { ++macroRuns_; }
+    void MacroRunEnds() { --macroRuns_; }
+
+  private:
+    void Begin();
+    void End(HWND window, int key, bool hyperbolicBefore);
+
+    const TAbacord& calc_;
+    int actions_ = 0;    // open actions: a key's dialog can take a click of its own
+    int macroRuns_ = 0;  // open runs
+    bool shown_ = false;
+    bool nothingToTell_ = false;
+    std::string text_;  // as last shown during the action
+};
