@@ -27,8 +27,8 @@
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
-#include "shell/abacord_window.h"
 #include "platform/services.h"
+#include "shell/abacord_window.h"
 
 namespace {
 

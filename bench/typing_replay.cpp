@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "engine/abacord.h"
+#include "platform/window_objects.h"
 #include "shell/abacord_window.h"
 #include "shell/geodex_app.h"
-#include "platform/window_objects.h"
 
 extern char** environ;
 

@@ -54,47 +54,46 @@ constexpr long double First15 = 123456789012345;  // of a line of the digits 123
 constexpr long double Ones = 111111111111111;
 
 INSTANTIATE_TEST_SUITE_P(Files, MacroRun,
-                         ::
-                             testing::
-                                 ValuesIn(SessionRows<
-                                          RunCase>({RunCase{
-                                                        "two lines", "2\n3+\n", {5, 5, 5, 5, 1}},
-                                                    RunCase{"no final line feed",
-                                                            "2\n3+",
-                                                            {5, 5, 5, 5, 1}},
-                                                    RunCase{"CRLF line ends",
-                                                            "2\r\n3+\r\n",
-                                                            {5, 5, 5, 5, 1}},
-                                                    RunCase{"a lone CR is the ENTER key",
-                                                            "2\r3+",
-                                                            {5, 5, 5, 5, 1}},
-                                                    RunCase{"empty file presses ENTER once",
-                                                            "",
-                                                            {1, 1, 1, 2, 3}},
-                                                    RunCase{"one empty line presses ENTER twice",
-                                                            "\n",
-                                                            {1, 1, 1, 1, 2}},
-                                                    RunCase{"a NUL byte is a key that does nothing",
-                                                            std::string("2\0"
-                                                                        "3+\n",
-                                                                        5),
-                                                            {24, 24, 24, 24, 2}},
-                                                    RunCase{"78 characters are one piece",
-                                                            std::string(78, '1') + "\n",
-                                                            {Ones, Ones, Ones, 1, 2}},
-                                                    RunCase{"79 characters are followed by an "
-                                                            "empty piece",
-                                                            std::string(79, '1') + "\n",
-                                                            {Ones, Ones, Ones, Ones, 1}},
-                                                    RunCase{"100 digits are pieces of 79 and 21",
-                                                            [] {
-                                                                std::string line;
-                                                                for (int i = 0; i < 10; ++i)
-                                                                    line += "1234567890";
-                                                                return line + "\n";
-                                                            }(),
-                                                            {12345678901234, 12345678901234,
-                                                             12345678901234, First15, 1}}})));
+                         ::testing::ValuesIn(SessionRows<
+                                             RunCase>({RunCase{
+                                                           "two lines", "2\n3+\n", {5, 5, 5, 5, 1}},
+                                                       RunCase{"no final line feed",
+                                                               "2\n3+",
+                                                               {5, 5, 5, 5, 1}},
+                                                       RunCase{"CRLF line ends",
+                                                               "2\r\n3+\r\n",
+                                                               {5, 5, 5, 5, 1}},
+                                                       RunCase{"a lone CR is the ENTER key",
+                                                               "2\r3+",
+                                                               {5, 5, 5, 5, 1}},
+                                                       RunCase{"empty file presses ENTER once",
+                                                               "",
+                                                               {1, 1, 1, 2, 3}},
+                                                       RunCase{"one empty line presses ENTER twice",
+                                                               "\n",
+                                                               {1, 1, 1, 1, 2}},
+                                                       RunCase{
+                                                           "a NUL byte is a key that does nothing",
+                                                           std::string("2\0"
+                                                                       "3+\n",
+                                                                       5),
+                                                           {24, 24, 24, 24, 2}},
+                                                       RunCase{"78 characters are one piece",
+                                                               std::string(78, '1') + "\n",
+                                                               {Ones, Ones, Ones, 1, 2}},
+                                                       RunCase{"79 characters are followed by an "
+                                                               "empty piece",
+                                                               std::string(79, '1') + "\n",
+                                                               {Ones, Ones, Ones, Ones, 1}},
+                                                       RunCase{"100 digits are pieces of 79 and 21",
+                                                               [] {
+                                                                   std::string line;
+                                                                   for (int i = 0; i < 10; ++i)
+                                                                       line += "1234567890";
+                                                                   return line + "\n";
+                                                               }(),
+                                                               {12345678901234, 12345678901234,
+                                                                12345678901234, First15, 1}}})));
 
 struct EscapeCase {
     const char* macro;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/geodex_app.h"
 #include "platform/window_objects.h"
+#include "shell/geodex_app.h"
 #include "tests/support/calculator_fixture.h"
 
 // Presses and releases a key on the widget, with the modifier keys going down first as on a

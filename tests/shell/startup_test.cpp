@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/geodex_app.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
+#include "shell/geodex_app.h"
 #include "tests/support/calculator_fixture.h"
 
 namespace {
