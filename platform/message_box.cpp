@@ -1,5 +1,6 @@
 // Message boxes: real modal QMessageBoxes, so the desktop and screen readers see ordinary ones.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,16 +20,6 @@ QMessageBox::Icon IconOf(unsigned style) {
     }
 }
 
-// A message box that leaves the screen before it is destroyed, like every closing dialog.
-class ClosingMessageBox : public QMessageBox {
-  public:
-    using QMessageBox::QMessageBox;
-    void done(int result) override {
-        TakeOffScreenNow(this);
-        QMessageBox::done(result);
-    }
-};
-
 }  // namespace
 
 int MessageBox(HWND owner, const char* text, const char* caption, unsigned style) {
@@ -36,9 +27,12 @@ int MessageBox(HWND owner, const char* text, const char* caption, unsigned style
     QWidget* parent = TopWidgetOf(owner);
     const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     if (parent == nullptr) parent = hadKeyboard;
-    ClosingMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
-                          QMessageBox::Ok, parent);
+    QMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
+                    QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
+    // A box closes right after the click of its button (by Return or Escape too), without a
+    // call of done(): it leaves the screen at that click, like every closing dialog.
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { TakeOffScreenNow(&box); });
     box.exec();
     // As on the old system, the owner gets the keyboard back, also with no window manager;
     // when a companion of the owner had it, the companion does.
