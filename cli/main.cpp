@@ -94,6 +94,12 @@ std::string PathOf(const MacroSource& source, KeptStreams& streams, int inputErr
     }
     name = source.text;
     if (name == StandardInputName) return StandardInput(streams, inputError, problem);
+    // A stream is known by its kind before it is opened: even the quick open of a check would
+    // take a named pipe's writer and leave the real read waiting for another.
+    struct stat kind;
+    if (stat(name.c_str(), &kind) == 0 && !S_ISREG(kind.st_mode) && !S_ISDIR(kind.st_mode)) {
+        return NamedStream(streams, name, problem);
+    }
     if (CanRunAsMacro(name, problem)) return name;
     if (problem == NotRegularFile) return NamedStream(streams, name, problem);
     problem = name + ": " + problem;
