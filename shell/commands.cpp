@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "resources/calculator_commands.h"
 #include "resources/templates.h"
 #include "shell/abacord_window.h"
 #include "shell/stack_window.h"
@@ -111,12 +112,6 @@ constexpr R KeypadResponses[] = {
     {Cmd, MenuCommand::TapeWindow, &TAbacordWindow::CMTapeWindow},
 };
 
-// The menu commands the calculator itself answers.
-struct CalculatorCommand {
-    unsigned id;
-    void (TAbacord::*handler)();
-};
-
 // A command as the tape names it: its menu item's text, without the mnemonic's mark and with
 // the right-aligned part after a blank ("Copy to Clipboard", "Std. Dev. ( x ) (sample)").
 std::string CommandName(unsigned id) {
@@ -134,29 +129,6 @@ std::string CommandName(unsigned id) {
     }
     return "command " + std::to_string(id);
 }
-
-constexpr CalculatorCommand CalculatorCommands[] = {
-    {MenuCommand::CopyToClipboard, &TAbacord::CMCut},
-    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste},
-    {MenuCommand::Observations, &TAbacord::CMSumCt},
-    {MenuCommand::SumX, &TAbacord::CMSumx},
-    {MenuCommand::SumX2, &TAbacord::CMSumx2},
-    {MenuCommand::SumY, &TAbacord::CMSumy},
-    {MenuCommand::SumY2, &TAbacord::CMSumy2},
-    {MenuCommand::MacroInUse, &TAbacord::CMMac},
-    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x},
-    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx},
-    {MenuCommand::MeanX, &TAbacord::CMMeanx},
-    {MenuCommand::MeanY, &TAbacord::CMMeany},
-    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y},
-    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy},
-    {MenuCommand::SumXY, &TAbacord::CMSumxy},
-    {MenuCommand::Slope, &TAbacord::CMSlope},
-    {MenuCommand::Intercept, &TAbacord::CMIntercept},
-    {MenuCommand::Correlation, &TAbacord::CMCorrelation},
-    {MenuCommand::EstimateY, &TAbacord::CMEstimateY},
-    {MenuCommand::EstimateX, &TAbacord::CMEstimateX},
-};
 
 }  // namespace
 

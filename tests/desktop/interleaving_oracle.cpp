@@ -25,6 +25,7 @@
 #include "display/display_text.h"
 #include "engine/abacord.h"
 #include "engine/keys.h"
+#include "resources/calculator_commands.h"
 #include "resources/window_ids.h"
 #include "tests/support/recording_panel.h"
 
@@ -70,35 +71,6 @@ constexpr PictureKey PictureKeys[] = {
     {KeyCode::SquareRoot, &TAbacord::Sqrt}, {KeyCode::Enter, &TAbacord::Ent},
     {KeyCode::RollDown, &TAbacord::Roll},   {KeyCode::SigmaPlus, &TAbacord::SigP},
     {KeyCode::SigmaMinus, &TAbacord::SigM},
-};
-
-struct CalculatorCommand {
-    int id;
-    void (TAbacord::*handler)();
-};
-
-// The menu commands the calculator itself answers, as the keypad's menu routes them.
-constexpr CalculatorCommand CalculatorCommands[] = {
-    {MenuCommand::CopyToClipboard, &TAbacord::CMCut},
-    {MenuCommand::PasteFromClipboard, &TAbacord::CMPaste},
-    {MenuCommand::Observations, &TAbacord::CMSumCt},
-    {MenuCommand::SumX, &TAbacord::CMSumx},
-    {MenuCommand::SumX2, &TAbacord::CMSumx2},
-    {MenuCommand::SumY, &TAbacord::CMSumy},
-    {MenuCommand::SumY2, &TAbacord::CMSumy2},
-    {MenuCommand::MacroInUse, &TAbacord::CMMac},
-    {MenuCommand::SampleDeviationX, &TAbacord::CMSDevN1x},
-    {MenuCommand::PopulationDeviationX, &TAbacord::CMSDevNx},
-    {MenuCommand::MeanX, &TAbacord::CMMeanx},
-    {MenuCommand::MeanY, &TAbacord::CMMeany},
-    {MenuCommand::SampleDeviationY, &TAbacord::CMSDevN1y},
-    {MenuCommand::PopulationDeviationY, &TAbacord::CMSDevNy},
-    {MenuCommand::SumXY, &TAbacord::CMSumxy},
-    {MenuCommand::Slope, &TAbacord::CMSlope},
-    {MenuCommand::Intercept, &TAbacord::CMIntercept},
-    {MenuCommand::Correlation, &TAbacord::CMCorrelation},
-    {MenuCommand::EstimateY, &TAbacord::CMEstimateY},
-    {MenuCommand::EstimateX, &TAbacord::CMEstimateX},
 };
 
 std::string Shown(double value) {
@@ -178,7 +150,7 @@ bool Act(const std::string& what, unsigned code, TAbacord& calc) {
     }
     if (what == "command") {
         for (const CalculatorCommand& command : CalculatorCommands) {
-            if (command.id != static_cast<int>(code)) continue;
+            if (command.id != static_cast<unsigned>(code)) continue;
             (calc.*command.handler)();
             return true;
         }
