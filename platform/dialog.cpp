@@ -11,15 +11,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/accessible_factory.h"
 #include "platform/classlib.h"
-#include "platform/closing_surface.h"
 #include "platform/extra_shortcuts.h"
 #include "platform/frames.h"
+#include "platform/keyboard_handover.h"
 #include "platform/message_queue.h"
 #include "platform/readable_label.h"
 #include "platform/resources_qt.h"
@@ -238,9 +239,11 @@ class ModalDialog : public QDialog {
     using QDialog::QDialog;
 
     void done(int result) override {
-        TakeOffScreenNow(this);
+        HandKeyboardBack(this, keyboardBack);
         QDialog::done(result);
     }
+
+    QPointer<QWidget> keyboardBack;  // the window that gets the keyboard when this one closes
 
   protected:
     void reject() override { done(IDCANCEL); }
@@ -392,14 +395,14 @@ void TDialog::Show() {
 }
 
 int TDialog::RunModal() {
-    auto* dialog = qobject_cast<QDialog*>(window_->top.data());
+    auto* dialog = static_cast<ModalDialog*>(window_->top.data());
     EndMenuMode();
-    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
-    const int result = dialog->exec();
     // The window that had the keyboard (a companion of the owner, say) gets it back, else the
     // owner; also with no window manager to hand it over.
-    QWidget* back = hadKeyboard != nullptr ? hadKeyboard.data() : dialog->parentWidget();
-    if (back != nullptr) back->activateWindow();
+    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
+    dialog->keyboardBack = hadKeyboard != nullptr ? hadKeyboard.data() : dialog->parentWidget();
+    const int result = dialog->exec();
+    if (dialog->keyboardBack != nullptr) dialog->keyboardBack->activateWindow();
     return result == IDOK ? IDOK : IDCANCEL;
 }
 

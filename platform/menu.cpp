@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
+#include "platform/keyboard_handover.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
 
@@ -47,6 +48,9 @@ QString ItemText(const char* text) {
 
 QMenu* BuildPopup(DialogWindow* window, const PopupTemplate& popup, QWidget* parent) {
     auto* menu = new QMenu(QString::fromUtf8(popup.text), parent);
+    // Keys typed at once after the key that closes the menu are the window's.
+    QObject::connect(menu, &QMenu::aboutToHide, menu,
+                     [menu, window] { PassOnLateKeys(menu, window->top); });
     for (const MenuItemTemplate& item : popup.items) {
         if (item.id == 0) {
             menu->addSeparator();

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "platform/closing_surface.h"
+#include "platform/keyboard_handover.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
 
@@ -30,13 +30,14 @@ int MessageBox(HWND owner, const char* text, const char* caption, unsigned style
     QMessageBox box(IconOf(style), QString::fromUtf8(caption), QString::fromUtf8(text),
                     QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
-    // A box closes right after the click of its button (by Return or Escape too), without a
-    // call of done(): it leaves the screen at that click, like every closing dialog.
-    QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { TakeOffScreenNow(&box); });
-    box.exec();
     // As on the old system, the owner gets the keyboard back, also with no window manager;
     // when a companion of the owner had it, the companion does.
-    QWidget* back = hadKeyboard != nullptr ? hadKeyboard.data() : parent;
+    const QPointer<QWidget> back = hadKeyboard != nullptr ? hadKeyboard.data() : parent;
+    // A box closes right after the click of its button (by Return or Escape too), without a
+    // call of done(): it hands the keyboard back at that click, like every closing dialog.
+    QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                     [&box, &back] { HandKeyboardBack(&box, back); });
+    box.exec();
     if (back != nullptr) back->activateWindow();
     return IDOK;
 }

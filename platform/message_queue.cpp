@@ -43,7 +43,9 @@ bool KeyInHand() {
 
 bool MustWait(const DialogWindow* window, ResponseKind kind, const TMessage& msg) {
     if (window->modal) return false;
-    if (IsInput(kind, msg)) return KeyInHand() || !Waiting.empty();
+    // Input that comes while a message is being handled (keys typed on at a box that is just
+    // closing, handed to the keypad before the box's loop has ended) waits for it to end.
+    if (IsInput(kind, msg)) return KeyInHand() || !Waiting.empty() || Deliveries > 0;
     // A paint would draw a held key released before its hold is over.
     return kind == ResponseKind::Message && msg.Message == WM_PAINT && InputWait != nullptr;
 }

@@ -15,7 +15,7 @@ Registers window, must be what interleaving_oracle (the calculator alone, given 
 and answers) shows. On Wayland only keys are sent: where weston puts a window is its own affair.
 
 plain: the keys once lost after a message box that opened while a menu was open, and the armed
-menu bar's title (X11); keys typed at once after a dialog or a box closes (Wayland).
+menu bar's title (X11); keys typed at once after a dialog, a box or a menu closes (both).
 
     INTERLEAVING_SEED=N        the seed (else a random one, printed)
     INTERLEAVING_SEQUENCES=N   how many sequences (24 on X11, 6 on Wayland)
@@ -774,20 +774,26 @@ def keys_after_a_box_opened_over_a_menu():
 
 
 def keys_right_after_a_dialog_closed():
-    """Keys typed at once after a dialog or a box closes reach the keypad, in order, while
-    the compositor hands the keyboard back."""
+    """Keys typed at once after a dialog, a box or a menu closes reach the keypad, in order,
+    while the window system hands the keyboard back (on X11 with no gap at all between the
+    keys: the first few still come addressed to the closing window)."""
     problems = []
     for opening, title, typed, shown in [
             ([], ABOUT, ["Return", "1", "2", "period", "5", "Return", "7", "period", "2", "5",
                          "plus"], "19.7500"),
             (["p"], "Preferences", ["Escape", "7"], "7"),
-            (["4", "Right", "Insert"], "ERROR", ["Return", "7"], "7")]:
+            (["4", "Right", "Insert"], "ERROR", ["Return", "7"], "7"),
+            (["alt+s"], None, ["Escape", "Escape", "4", "5"], "45")]:
         program = started(close_about=bool(opening))
         try:
+            shown_before = visible_windows(".*")
             if opening:
                 keys(*opening)
+            if title is None:
+                wait_for("the menu", lambda: set(visible_windows(".*")) - set(shown_before))
+            elif opening:
                 program.wait_for_keyboard(title)
-            keys(*typed)
+            keys(*typed, delay=0 if X11 else 12)
             problems += expect_display(program, shown, " ".join(opening + typed))
         except Failure as failure:
             problems.append(f"{' '.join(opening + typed)}: {failure}")
@@ -832,7 +838,8 @@ def armed_menu_title_shows():
     return problems
 
 
-PLAIN_CASES = {"x11": [keys_after_a_box_opened_over_a_menu, armed_menu_title_shows],
+PLAIN_CASES = {"x11": [keys_after_a_box_opened_over_a_menu, armed_menu_title_shows,
+                       keys_right_after_a_dialog_closed],
                "wayland": [keys_right_after_a_dialog_closed]}
 
 
