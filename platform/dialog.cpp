@@ -402,6 +402,7 @@ int TDialog::RunModal() {
     const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
     dialog->keyboardBack = hadKeyboard != nullptr ? hadKeyboard.data() : dialog->parentWidget();
     const int result = dialog->exec();
+    PassOnKeysTakenInForClosedWindows();
     if (dialog->keyboardBack != nullptr) dialog->keyboardBack->activateWindow();
     return result == IDOK ? IDOK : IDCANCEL;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/keyboard_handover.h"
 
+#include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "platform/closing_surface.h"
+#include "platform/wayland_late_keys.h"
 
 namespace {
 
@@ -55,15 +57,7 @@ class Handover : public QObject, public QAbstractNativeEventFilter {
         auto* window = qobject_cast<QWindow*>(watched);
         if (window == nullptr) return false;
         const Closing* closing = ClosedWith(window);
-        if (closing == nullptr) return false;
-        QWidget* target = KeyboardNow(*closing);
-        if (target == nullptr) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        QKeyEvent moved(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                        key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                        key->isAutoRepeat(), key->count());
-        QCoreApplication::sendEvent(target->windowHandle(), &moved);
-        return true;
+        return closing != nullptr && SendOn(*closing, *static_cast<QKeyEvent*>(event));
     }
 
     // X11: a key for a closed window whose native window is gone is addressed to the window
@@ -84,6 +78,19 @@ class Handover : public QObject, public QAbstractNativeEventFilter {
             break;
         }
         return false;
+    }
+
+  public:
+    // Sends a key that came for the closed window to the window that has the keyboard now, as
+    // if it had been typed there. False when there is none.
+    static bool SendOn(const Closing& closing, const QKeyEvent& key) {
+        QWidget* target = KeyboardNow(closing);
+        if (target == nullptr) return false;
+        QKeyEvent moved(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                        key.nativeVirtualKey(), key.nativeModifiers(), key.text(),
+                        key.isAutoRepeat(), key.count());
+        QCoreApplication::sendEvent(target->windowHandle(), &moved);
+        return true;
     }
 
   private:
@@ -131,8 +138,14 @@ void PassOnLateKeys(QWidget* closing, QWidget* back) {
 void HandKeyboardBack(QWidget* closing, QWidget* back) {
     if (closing == nullptr) return;
     PassOnLateKeys(closing, back);
+    CatchKeysAfterSurfaceGoes(closing, [late = Closing{closing, closing->winId(), back}](
+                                           QKeyEvent& key) { Handover::SendOn(late, key); });
     // The window system moves the keyboard before the closing window goes, so that no key
     // falls between the two windows.
     if (back != nullptr && back->isVisible()) back->activateWindow();
     TakeOffScreenNow(closing);
+}
+
+void PassOnKeysTakenInForClosedWindows() {
+    QWindowSystemInterface::flushWindowSystemEvents();
 }

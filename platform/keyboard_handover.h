@@ -16,3 +16,8 @@ void PassOnLateKeys(QWidget* closing, QWidget* back);
 // moves the keyboard to `back` at once, takes the window off the screen where the window
 // system would otherwise keep it a while, and passes on the keys that still come to it.
 void HandKeyboardBack(QWidget* closing, QWidget* back);
+
+// Called once a modal window's loop has ended, before the window is destroyed: hands on the
+// keys already taken in for it (they would be dropped with the window), in the order they
+// came.
+void PassOnKeysTakenInForClosedWindows();

@@ -38,6 +38,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, unsigned style
     QObject::connect(&box, &QMessageBox::buttonClicked, &box,
                      [&box, &back] { HandKeyboardBack(&box, back); });
     box.exec();
+    PassOnKeysTakenInForClosedWindows();
     if (back != nullptr) back->activateWindow();
     return IDOK;
 }

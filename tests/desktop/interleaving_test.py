@@ -1,8 +1,8 @@
 """Input at random moments through the real X server, against the calculator alone.
 
 Run by interleaving_test.sh, which gives it an X server, a session bus and an AT-SPI bus of its
-own, and for Wayland a weston on that X server:
-    interleaving_test.py x11|wayland plain|random PROGRAM ORACLE SCRATCH_FOLDER
+own; for Wayland it starts a weston on that X server for each run of the program:
+    interleaving_test.py x11|wayland plain|random PROGRAM ORACLE SCRATCH_FOLDER WESTON
 
 random: sequences of typed keys, clicks on push buttons and picture keys, menu commands by Alt
 and a letter and by mouse, and the answers to the dialogs and message boxes these open, go to
@@ -37,7 +37,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-PLATFORM, PART, PROGRAM, ORACLE, SCRATCH = sys.argv[1:6]
+PLATFORM, PART, PROGRAM, ORACLE, SCRATCH, WESTON = sys.argv[1:7]
 X11 = PLATFORM == "x11"
 WAIT = 20  # seconds for a window to come up or take the keyboard, on a loaded machine
 SETTLE = 10  # seconds for the last input to be taken before a readout counts as final
@@ -210,10 +210,28 @@ def centre(node):
     return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
+def start_compositor():
+    """A fresh weston, whose window on the X server takes the keys. Each run of the program
+    has its own: weston keeps what a program copied once that program has gone (as a clipboard
+    manager does), and a run must start from an empty clipboard as the calculator alone does."""
+    with open(os.path.join(SCRATCH, "weston.log"), "a") as log:
+        process = start([WESTON, "--backend=x11-backend.so", "--use-pixman",
+                         f"--socket={os.environ['WAYLAND_DISPLAY']}", "--idle-time=0",
+                         "--width=1024", "--height=768"], stdout=log, stderr=subprocess.STDOUT)
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], os.environ["WAYLAND_DISPLAY"])
+    window = wait_for("weston's window", lambda: os.path.exists(socket) and subprocess.run(
+        ["xdotool", "search", "--class", "weston"], capture_output=True, text=True).stdout.split())
+    # With no window manager nobody else gives weston's window the keyboard.
+    xdotool("windowfocus", "--sync", window[0])
+    return process
+
+
 class Program:
-    """One run of the real program, found on the AT-SPI bus by its process id."""
+    """One run of the real program, found on the AT-SPI bus by its process id; on Wayland in
+    a weston of its own."""
 
     def __init__(self):
+        self.compositor = None if X11 else start_compositor()
         self.process = start([PROGRAM], cwd=SCRATCH)
         self.app = wait_for("the program on the AT-SPI bus", self.find_app)
 
@@ -227,6 +245,8 @@ class Program:
 
     def close(self):
         end(self.process)
+        if self.compositor is not None:
+            end(self.compositor)
 
     def windows(self):
         self.app.clear_cache()
@@ -774,9 +794,9 @@ def keys_after_a_box_opened_over_a_menu():
 
 
 def keys_right_after_a_dialog_closed():
-    """Keys typed at once after a dialog, a box or a menu closes reach the keypad, in order,
-    while the window system hands the keyboard back (on X11 with no gap at all between the
-    keys: the first few still come addressed to the closing window)."""
+    """Keys typed at once after a dialog, a box or a menu closes, with no gap between them,
+    reach the keypad in order while the window system hands the keyboard back: the first few
+    still come addressed to the closing window."""
     problems = []
     for opening, title, typed, shown in [
             ([], ABOUT, ["Return", "1", "2", "period", "5", "Return", "7", "period", "2", "5",
@@ -786,14 +806,14 @@ def keys_right_after_a_dialog_closed():
             (["alt+s"], None, ["Escape", "Escape", "4", "5"], "45")]:
         program = started(close_about=bool(opening))
         try:
-            shown_before = visible_windows(".*")
             if opening:
                 keys(*opening)
             if title is None:
-                wait_for("the menu", lambda: set(visible_windows(".*")) - set(shown_before))
+                wait_for("the Statistics menu", lambda: program.menu_item(
+                    "Statistics", "Number of Observations", showing=True))
             elif opening:
                 program.wait_for_keyboard(title)
-            keys(*typed, delay=0 if X11 else 12)
+            keys(*typed, delay=0)
             problems += expect_display(program, shown, " ".join(opening + typed))
         except Failure as failure:
             problems.append(f"{' '.join(opening + typed)}: {failure}")

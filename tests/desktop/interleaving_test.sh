@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs interleaving_test.py against the real program on an X server, a D-Bus session bus and an
-# AT-SPI bus of this run's own, so that parallel runs never meet; for "wayland", on a weston of
-# its own too, whose window on that X server takes the keys.
+# AT-SPI bus of this run's own, so that parallel runs never meet; for "wayland" the test starts
+# a weston of its own for each run of the program, whose window on that X server takes the keys.
 #   interleaving_test.sh x11|wayland plain|random PROGRAM ORACLE WESTON
 # Exits 77 (skipped) only where the machine has no Xvfb or no xdotool.
 set -euo pipefail
@@ -21,9 +21,7 @@ command -v xdotool >/dev/null || skip "no XTEST input: xdotool is missing"
 
 scratch=$(mktemp -d)
 xvfb=
-compositor=
 cleanup() {
-    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$scratch"
 }
@@ -46,17 +44,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 
 if [ "$platform" = wayland ]; then
-    "$weston" --backend=x11-backend.so --use-pixman --socket=wayland-interleave --idle-time=0 \
-        --width=1024 --height=768 >"$scratch/weston.log" 2>&1 &
-    compositor=$!
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/wayland-interleave" ] && window=$(xdotool search --class weston) &&
-            break
-        sleep 0.1
-    done
-    [ -n "${window:-}" ] || { echo "weston did not start:"; cat "$scratch/weston.log"; exit 1; }
-    # With no window manager nobody else gives weston's window the keyboard.
-    xdotool windowfocus --sync "$window"
+    # The test starts a weston on this X server for each run of the program.
     export QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-interleave
 else
     export QT_QPA_PLATFORM=xcb
@@ -66,6 +54,6 @@ fi
 # is not the test's output.
 set +e
 dbus-run-session -- /usr/bin/python3 "$here/interleaving_test.py" "$platform" "$part" \
-    "$program" "$oracle" "$scratch" 2>&1 |
+    "$program" "$oracle" "$scratch" "$weston" 2>&1 |
     grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon is running' -e '^X connection to'
 exit "${PIPESTATUS[0]}"
