@@ -1,13 +1,33 @@
 #include "platform/companion_window.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/accessible_factory.h"
+#include "platform/extra_shortcuts.h"
 #include "platform/window_objects.h"
 
 namespace {
 
 const char* const CompanionProperty = "companionOf";
+
+// Shares the owner's desktop shortcuts when the companion is first shown: it has its own
+// actions by then.
+class ShareShortcutsOnFirstShow : public QObject {
+  public:
+    explicit ShareShortcutsOnFirstShow(QWidget* companion) : QObject(companion) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* companion = static_cast<QWidget*>(watched);
+            ShareExtraShortcuts(companion, companion->parentWidget());
+            companion->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -16,6 +36,7 @@ void MakeCompanionWindow(QWidget* companion, HWND owner) {
     companion->setParent(TopWidgetOf(owner), Qt::Window);
     companion->setAttribute(Qt::WA_QuitOnClose, false);
     companion->setProperty(CompanionProperty, true);
+    companion->installEventFilter(new ShareShortcutsOnFirstShow(companion));
     ReadAsFrame(companion);
 }
 

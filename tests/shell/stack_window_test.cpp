@@ -338,6 +338,25 @@ TEST_F(StackWindowTest, KeysTypedInItActAsOnTheKeypad) {
     ExpectStack(5, 0, 0, 0, 4);
 }
 
+// The keypad's desktop keys work here too, but for the copy key, which copies the row: Ctrl+Z
+// takes back the key typed last, Ctrl+V pastes into the calculator.
+TEST_F(StackWindowTest, UndoAndPasteKeysTypedInItActOnTheCalculator) {
+    Open();
+    ExpectStackWindowActive();
+    KeyClick(Table(), Qt::Key_8, {}, "8");
+    KeyClick(Table(), Qt::Key_Return, {}, "\r");
+    QTest::keyClick(Table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "8");
+    QGuiApplication::clipboard()->setText("42.5");
+    QTest::keyClick(Table(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "42.5000");
+
+    SelectRow("X");
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "42.5");
+}
+
 // A key typed in the window may open a dialog or a message; the window has the keyboard again
 // once it is closed.
 TEST_F(StackWindowTest, KeyboardComesBackAfterADialogOrAMessage) {
