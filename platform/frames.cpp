@@ -79,10 +79,11 @@ class FramePresenter : public QObject {
     bool presenting_ = false;
 };
 
+// A control whose text waits for the next frame (in the control itself). The control's handle
+// goes with its window, so it is reached only while its widget lives.
 struct TextChange {
     HWND control;
     QPointer<QWidget> widget;
-    std::string text;
 };
 
 struct AreaChange {
@@ -138,23 +139,18 @@ void PresentFrame() {
 bool HoldTextForFrame(HWND control, const char* text) {
     if (!UnattendedRun::InProgress() || control->owner == nullptr || control->owner->modal)
         return false;
-    auto held = std::find_if(HeldTexts.begin(), HeldTexts.end(),
-                             [control](const TextChange& h) { return h.control == control; });
-    if (held == HeldTexts.end()) {
-        HeldTexts.push_back({control, control->widget, text});
-    } else {
-        held->text = text;
+    control->heldText = text;
+    if (!control->textHeld) {
+        control->textHeld = true;
+        HeldTexts.push_back({control, control->widget});
+        ApplyFromTheEventLoop();
     }
-    ApplyFromTheEventLoop();
     PresentWhenFrameDue();
     return true;
 }
 
 const std::string* HeldText(HWND control) {
-    for (const TextChange& held : HeldTexts) {
-        if (held.control == control) return &held.text;
-    }
-    return nullptr;
+    return control->textHeld ? &control->heldText : nullptr;
 }
 
 bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
@@ -173,7 +169,9 @@ bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
 
 void ApplyHeldChanges() {
     for (const TextChange& held : HeldTexts) {
-        if (held.widget) SetControlText(held.control, held.text.c_str());
+        if (!held.widget) continue;
+        held.control->textHeld = false;
+        SetControlText(held.control, held.control->heldText.c_str());
     }
     HeldTexts.clear();
     for (const AreaChange& held : HeldUpdates) {
