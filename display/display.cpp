@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "display/display_text.h"
 #include "engine/abacord.h"
@@ -139,8 +140,29 @@ DisplayText FormatDisplayText(double R, TDisplayMode displayMode, int16_t digits
     return shown;
 }
 
+namespace {
+
+// The value SetDisplay formatted last, its format and its text. ENTER after an operation (so
+// ends every line of a macro) shows the operation's X again: its text is made once.
+struct Formatted {
+    double value;
+    TDisplayMode mode;
+    int16_t digits;
+    DisplayText text;
+
+    bool Of(double R, TDisplayMode displayMode, int16_t fixed) const {
+        return std::memcmp(&value, &R, sizeof R) == 0 && mode == displayMode && digits == fixed;
+    }
+};
+std::optional<Formatted> LastFormatted;
+
+}  // namespace
+
 void TAbacord::SetDisplay(double R) {
-    const DisplayText shown = FormatDisplayText(R, DisplayMode, FIX);
+    if (!LastFormatted || !LastFormatted->Of(R, DisplayMode, FIX)) {
+        LastFormatted = Formatted{R, DisplayMode, FIX, FormatDisplayText(R, DisplayMode, FIX)};
+    }
+    const DisplayText& shown = LastFormatted->text;
     static_assert(sizeof Number == sizeof shown.text);
     std::memcpy(Number, shown.text, sizeof Number);
     Negative = shown.negative;
