@@ -94,7 +94,6 @@ struct AreaChange {
 std::vector<TextChange> HeldTexts;
 std::vector<AreaChange> HeldUpdates;
 bool ApplyPosted = false;
-int UnattendedRuns = 0;
 
 // A dialog or message box that a key of the run opens shows the keypad as it is by then.
 void ApplyFromTheEventLoop() {
@@ -181,17 +180,13 @@ void ApplyHeldChanges() {
 }
 
 UnattendedRun::UnattendedRun() {
-    ++UnattendedRuns;
+    ++open_;
 }
 
 UnattendedRun::~UnattendedRun() {
-    if (--UnattendedRuns > 0) return;
+    if (--open_ > 0) return;
     ApplyHeldChanges();
     DeliverWaitingSoon();
-}
-
-bool UnattendedRun::InProgress() {
-    return UnattendedRuns > 0;
 }
 
 bool UnattendedRun::NothingShowsNow() {
