@@ -1,9 +1,11 @@
 // The number display: formatting a value into the display text, and showing it.
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "display/display_text.h"
 #include "engine/abacord.h"
@@ -18,18 +20,31 @@ constexpr int FixedWidthCap = 16;
 // Values from this magnitude up are shown in scientific form.
 constexpr double ScientificFrom = 1410065408.0;
 
-// Display rounding: half up to `digits` places, for values not within 1e-8 of zero.
-double RoundForDisplay(double R, int16_t digits) {
-    if (!(R <= -1e-8 || R >= 1e-8)) return R;
-    const long double scale = std::pow(10.0, digits);
-    return static_cast<double>(floorl(static_cast<long double>(R) * scale + 0.5L) / scale);
-}
-
 // 1e0 to 1e22: every one of them a double holds exactly.
 constexpr double PowerOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int ExactPowers = sizeof PowerOfTen / sizeof PowerOfTen[0];
+
+// std::pow(10.0, n), worked out once for each n of fewer digits than ExactPowers either way:
+// every display text needs two of them, and pow took a tenth of a key's time.
+double TenToThe(int n) {
+    constexpr int most = ExactPowers - 1;
+    static const auto powers = [] {
+        std::array<double, 2 * most + 1> p{};
+        for (int i = -most; i <= most; ++i) p[static_cast<size_t>(i + most)] = std::pow(10.0, i);
+        return p;
+    }();
+    if (n < -most || n > most) return std::pow(10.0, n);
+    return powers[static_cast<size_t>(n + most)];
+}
+
+// Display rounding: half up to `digits` places, for values not within 1e-8 of zero.
+double RoundForDisplay(double R, int16_t digits) {
+    if (!(R <= -1e-8 || R >= 1e-8)) return R;
+    const long double scale = TenToThe(digits);
+    return static_cast<double>(floorl(static_cast<long double>(R) * scale + 0.5L) / scale);
+}
 
 // Digits of the integer part of a magnitude, counted against exact powers of ten; a value
 // from 1e22 up (or not a number) gives ExactPowers, which callers leave to printf.
@@ -98,8 +113,7 @@ DisplayText FormatDisplayText(double R, TDisplayMode displayMode, int16_t digits
     R = RoundForDisplay(R, digits);
 
     const double magnitude = std::fabs(R);
-    const bool forced =
-        magnitude >= ScientificFrom || (R != 0 && magnitude <= std::pow(10.0, -digits));
+    const bool forced = magnitude >= ScientificFrom || (R != 0 && magnitude <= TenToThe(-digits));
     shown.hold = forced ? SCIENTIFIC : ISFIXED;
 
     shown.negative = std::signbit(R) ? 1 : 0;
@@ -126,8 +140,29 @@ DisplayText FormatDisplayText(double R, TDisplayMode displayMode, int16_t digits
     return shown;
 }
 
+namespace {
+
+// The value SetDisplay formatted last, its format and its text. ENTER after an operation (so
+// ends every line of a macro) shows the operation's X again: its text is made once.
+struct Formatted {
+    double value;
+    TDisplayMode mode;
+    int16_t digits;
+    DisplayText text;
+
+    bool Of(double R, TDisplayMode displayMode, int16_t fixed) const {
+        return std::memcmp(&value, &R, sizeof R) == 0 && mode == displayMode && digits == fixed;
+    }
+};
+std::optional<Formatted> LastFormatted;
+
+}  // namespace
+
 void TAbacord::SetDisplay(double R) {
-    const DisplayText shown = FormatDisplayText(R, DisplayMode, FIX);
+    if (!LastFormatted || !LastFormatted->Of(R, DisplayMode, FIX)) {
+        LastFormatted = Formatted{R, DisplayMode, FIX, FormatDisplayText(R, DisplayMode, FIX)};
+    }
+    const DisplayText& shown = LastFormatted->text;
     static_assert(sizeof Number == sizeof shown.text);
     std::memcpy(Number, shown.text, sizeof Number);
     Negative = shown.negative;

@@ -4,6 +4,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <clocale>
 #include <cstdlib>
 
@@ -17,6 +18,28 @@ inline locale_t CNumericLocale() {
 // the rest ignored, 0 when there is no number.
 inline double DecimalTextToDouble(const char* text) {
     return strtod_l(text, nullptr, CNumericLocale());
+}
+
+// The number being typed (digits and at most one point) read as DecimalTextToDouble reads it,
+// several times faster: from_chars rounds as strtod does and needs no locale. Any other text
+// is left to DecimalTextToDouble.
+inline double TypedNumberToDouble(const char* text) {
+    const char* end = text;
+    bool digits = false, point = false;
+    for (; *end != '\0'; ++end) {
+        if (*end >= '0' && *end <= '9') {
+            digits = true;
+        } else if (*end == '.' && !point) {
+            point = true;
+        } else {
+            return DecimalTextToDouble(text);
+        }
+    }
+    double value = 0;
+    if (!digits || std::from_chars(text, end, value).ec != std::errc()) {
+        return DecimalTextToDouble(text);
+    }
+    return value;
 }
 
 // Makes this thread format numbers in the "C" locale while it lives.

@@ -93,7 +93,10 @@ class Panel {
     virtual std::optional<std::string> TakeClipboardText() = 0;
 
     /* MacroRunStarts / MacroRunEnds: a macro run begins and ends; between them keys come from
-       the file, not from the user, as fast as the calculator takes them. Always paired. */
+       the file, not from the user, as fast as the calculator takes them. Always paired. When
+       MacroRunEnds is called, the text of the run's last ShowDisplay is still in place, as it
+       was shown: a panel that keeps the display's text may take it then rather than at each
+       of the run's keys. */
     virtual void MacroRunStarts() = 0;
     virtual void MacroRunEnds() = 0;
 

@@ -121,7 +121,7 @@ void TAbacord::PutInNumber(char Key) {
 }
 
 void TAbacord::ConvertToDouble(long double& R) {
-    R = DecimalTextToDouble(Number);
+    R = TypedNumberToDouble(Number);
     if (Negative != 0) R = -R;
 }
 

@@ -22,7 +22,11 @@ void ShownPanel::Reshow(const ShownTexts& texts) {
 }
 
 void ShownPanel::ShowDisplay(const char* text) {
-    shown_.display = text;
+    if (macroRuns_ > 0) {
+        lastShownInRun_ = text;
+    } else {
+        shown_.display = text;
+    }
     panel_.ShowDisplay(text);
 }
 
@@ -76,9 +80,16 @@ std::optional<std::string> ShownPanel::TakeClipboardText() {
 }
 
 void ShownPanel::MacroRunStarts() {
+    ++macroRuns_;
     panel_.MacroRunStarts();
 }
 
+// The text the run showed last is still where it was shown from.
 void ShownPanel::MacroRunEnds() {
+    if (lastShownInRun_ != nullptr) {
+        shown_.display = lastShownInRun_;
+        lastShownInRun_ = nullptr;
+    }
+    --macroRuns_;
     panel_.MacroRunEnds();
 }

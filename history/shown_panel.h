@@ -1,7 +1,8 @@
 #pragma once
 // A panel in front of another that passes every call on and remembers what the display and
 // the indicators show and how the dialogs of the last key were answered: what undo puts back
-// on the screen, and what the tape writes for a key that asked.
+// on the screen, and what the tape writes for a key that asked. During a macro run the
+// display changes at every key and nobody looks until the run ends: its text is taken then.
 
 #include <array>
 #include <optional>
@@ -33,6 +34,8 @@ class ShownPanel : public Panel {
     // Starts from what the keypad's template shows before the calculator sets anything.
     explicit ShownPanel(Panel& shown);
 
+    // During a macro run it may still hold what was shown before the run: the run's texts are
+    // taken as it ends.
     const ShownTexts& Shown() const { return shown_; }
     // Shows these texts again, through the panel behind.
     void Reshow(const ShownTexts& texts);
@@ -58,4 +61,6 @@ class ShownPanel : public Panel {
     Panel& panel_;
     ShownTexts shown_;
     DialogAnswers answers_;
+    int macroRuns_ = 0;                     // open runs
+    const char* lastShownInRun_ = nullptr;  // the display's text, not yet taken
 };

@@ -79,10 +79,11 @@ class FramePresenter : public QObject {
     bool presenting_ = false;
 };
 
+// A control whose text waits for the next frame (in the control itself). The control's handle
+// goes with its window, so it is reached only while its widget lives.
 struct TextChange {
     HWND control;
     QPointer<QWidget> widget;
-    std::string text;
 };
 
 struct AreaChange {
@@ -93,7 +94,6 @@ struct AreaChange {
 std::vector<TextChange> HeldTexts;
 std::vector<AreaChange> HeldUpdates;
 bool ApplyPosted = false;
-int UnattendedRuns = 0;
 
 // A dialog or message box that a key of the run opens shows the keypad as it is by then.
 void ApplyFromTheEventLoop() {
@@ -138,23 +138,18 @@ void PresentFrame() {
 bool HoldTextForFrame(HWND control, const char* text) {
     if (!UnattendedRun::InProgress() || control->owner == nullptr || control->owner->modal)
         return false;
-    auto held = std::find_if(HeldTexts.begin(), HeldTexts.end(),
-                             [control](const TextChange& h) { return h.control == control; });
-    if (held == HeldTexts.end()) {
-        HeldTexts.push_back({control, control->widget, text});
-    } else {
-        held->text = text;
+    control->heldText = text;
+    if (!control->textHeld) {
+        control->textHeld = true;
+        HeldTexts.push_back({control, control->widget});
+        ApplyFromTheEventLoop();
     }
-    ApplyFromTheEventLoop();
     PresentWhenFrameDue();
     return true;
 }
 
 const std::string* HeldText(HWND control) {
-    for (const TextChange& held : HeldTexts) {
-        if (held.control == control) return &held.text;
-    }
-    return nullptr;
+    return control->textHeld ? &control->heldText : nullptr;
 }
 
 bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
@@ -173,7 +168,9 @@ bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
 
 void ApplyHeldChanges() {
     for (const TextChange& held : HeldTexts) {
-        if (held.widget) SetControlText(held.control, held.text.c_str());
+        if (!held.widget) continue;
+        held.control->textHeld = false;
+        SetControlText(held.control, held.control->heldText.c_str());
     }
     HeldTexts.clear();
     for (const AreaChange& held : HeldUpdates) {
@@ -183,17 +180,13 @@ void ApplyHeldChanges() {
 }
 
 UnattendedRun::UnattendedRun() {
-    ++UnattendedRuns;
+    ++open_;
 }
 
 UnattendedRun::~UnattendedRun() {
-    if (--UnattendedRuns > 0) return;
+    if (--open_ > 0) return;
     ApplyHeldChanges();
     DeliverWaitingSoon();
-}
-
-bool UnattendedRun::InProgress() {
-    return UnattendedRuns > 0;
 }
 
 bool UnattendedRun::NothingShowsNow() {

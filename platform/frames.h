@@ -18,9 +18,10 @@ using FrameClock = std::chrono::steady_clock;
 // One frame of a 60 Hz display.
 inline constexpr std::chrono::microseconds DisplayFrame{16667};
 
-// A run makes a few changes a key, millions a second: reading the clock at each of them costs
-// more than a key's arithmetic, and every eighth is still hundreds of times a frame.
-inline constexpr int ChangesBetweenClockReadings = 8;
+// A run makes a few changes a key, millions a second: reading the clock costs more than a key's
+// arithmetic (reading it at every eighth change was still a twentieth of a run's time), and
+// every 64th is still thousands of times a frame.
+inline constexpr int ChangesBetweenClockReadings = 64;
 
 // From now on the top-level window reaches the screen at most once a frame.
 void PresentAtMostOnceAFrame(QWidget* window);

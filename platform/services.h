@@ -76,10 +76,14 @@ class UnattendedRun {
     ~UnattendedRun();
     UnattendedRun(const UnattendedRun&) = delete;
     UnattendedRun& operator=(const UnattendedRun&) = delete;
-    static bool InProgress();
+    // Asked at every change a run makes.
+    static bool InProgress() { return open_ > 0; }
     // True during a run while no frame is due: what is drawn now and undone before the next
     // frame never reaches the screen.
     static bool NothingShowsNow();
+
+  private:
+    static inline int open_ = 0;  // runs that have begun and not ended
 };
 
 // Offered a key message, fires the matching accelerator: the command reaches the main

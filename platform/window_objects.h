@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct HWND__ {
     int id = -1;
     ControlKind kind = ControlKind::Static;
     bool isClientArea = false;
+    // During a run, a new text waiting for the next frame (frames.cpp).
+    bool textHeld = false;
+    std::string heldText;
 };
 
 // A dialog's window: the top-level widget, the client area the template lays out, and the

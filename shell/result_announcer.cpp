@@ -22,9 +22,9 @@ void ResultAnnouncer::Begin() {
     nothingToTell_ = false;
 }
 
-// With nobody listening the text is not even copied: a macro run shows thousands.
-void ResultAnnouncer::Shown(const char* text) {
-    if (actions_ == 0 || !AssistiveToolListening()) return;
+// With nobody listening the text is not even copied.
+void ResultAnnouncer::Take(const char* text) {
+    if (!AssistiveToolListening()) return;
     text_ = text;
     shown_ = true;
 }

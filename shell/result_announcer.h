@@ -34,8 +34,11 @@ class ResultAnnouncer {
     };
     static constexpr int NoKey = -1;
 
-    // The display now shows this text.
-    void Shown(const char* text);
+    // The display now shows this text. A macro run's texts are not taken: the Run key ends by
+    // showing the display once more, after the run.
+    void Shown(const char* text) {
+        if (actions_ > 0 && macroRuns_ == 0) Take(text);
+    }
     // The action showed something the reader reads by itself, or a window that gave no value:
     // nothing is told for it. Not during a macro run, whose end is told whatever it showed.
     void NothingToTell();
@@ -43,6 +46,7 @@ class ResultAnnouncer {
     void MacroRunEnds() { --macroRuns_; }
 
   private:
+    void Take(const char* text);
     void Begin();
     void End(HWND window, int key, bool hyperbolicBefore);
 

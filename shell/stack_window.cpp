@@ -235,7 +235,8 @@ void TStackWindow::CalculatorChanged() {
         return;
     }
     // Shown when the event loop next runs (a dialog the macro opens) unless it is shown sooner.
-    if (!pendingRefresh_.isActive()) {
+    if (!refreshPending_) {
+        refreshPending_ = true;
         pendingRefresh_.start(std::chrono::ceil<std::chrono::milliseconds>(DisplayFrame));
     }
     if (++changesSinceClockReading_ < ChangesBetweenClockReadings) return;
@@ -266,6 +267,7 @@ void TStackWindow::showEvent(QShowEvent* event) {
 // their place in the table is returned.
 QRegion TStackWindow::Refresh() {
     pendingRefresh_.stop();
+    refreshPending_ = false;
     lastRefresh_ = FrameClock::now();
     QRegion changed;
     const std::vector<RowText> rows = RowsOf(calc_);

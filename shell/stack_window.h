@@ -45,5 +45,6 @@ class TStackWindow : public QWidget {
     bool placed_ = false;
     int changesSinceClockReading_ = 0;
     FrameClock::time_point lastRefresh_;
-    QTimer pendingRefresh_;  // a change during a macro that came too soon after the last
+    QTimer pendingRefresh_;        // a change during a macro that came too soon after the last
+    bool refreshPending_ = false;  // pendingRefresh_ runs: known without asking it at each key
 };

@@ -1,7 +1,9 @@
 // Number entry, the arithmetic keys, change of sign, SHIFT, HYP and the closing steps.
 
 #include <clocale>
+#include <cstring>
 
+#include "engine/c_locale.h"
 #include "engine/keys.h"
 #include "tests/support/core_fixture.h"
 
@@ -36,6 +38,36 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"1410065408\r", "1.4101E+09", 1410065408},
                       KeysCase{"5'", "-5.0000", -5}, KeysCase{"5'3", "3", -5},
                       KeysCase{"2\r3+4", "4", 5}, KeysCase{"6\r0/", "Error", 0}));
+
+// Texts the entry can hold, and some it cannot.
+const char* const EntryTexts[] = {"0",
+                                  "007",
+                                  "123.45",
+                                  "0.1",
+                                  ".5",
+                                  "5.",
+                                  "0.3",
+                                  "2.675",
+                                  "999999999999999",
+                                  "1.2.3",
+                                  "",
+                                  ".",
+                                  "Error",
+                                  "1E5",
+                                  "0.000000000000001",
+                                  "9007199254740993",
+                                  "0.30000000000000004441",
+                                  "123456789012345.678901234567890"};
+
+// The entry is read as strtod reads it, to the last bit, however it was typed; texts that are
+// not a plain entry take strtod's own way.
+TEST(TypedNumber, ReadsAsStrtodDoes) {
+    for (const char* text : EntryTexts) {
+        const double typed = TypedNumberToDouble(text);
+        const double read = DecimalTextToDouble(text);
+        EXPECT_EQ(std::memcmp(&typed, &read, sizeof read), 0) << '"' << text << '"';
+    }
+}
 
 TEST_F(EntryTest, DivisionByZeroKeepsTheStackBelow) {
     SetStack(0, 0, 7, 8, 9);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -361,4 +362,28 @@ TEST_F(HistoryTest, AMacroRunIsOneActionWithTheFileItRan) {
     EXPECT_EQ(TapeAsMacro(history->tape()).text, "]5");  // the Load key, and the digit
     history->Redo();
     EXPECT_EQ(TapeAsMacro(history->tape()).text, "]51\\q\n2+\n\n");
+}
+
+// Undo puts back what the display showed as a run ended, though the run's texts are not each
+// kept as they come.
+TEST(ShownPanelTest, KeepsTheLastTextOfAMacroRunOnceItEnds) {
+    RecordingPanel screen;
+    ShownPanel shown(screen);
+    char text[NumberRoom] = "1";  // the calculator writes each key's text over the last
+    shown.MacroRunStarts();
+    shown.ShowDisplay(text);
+    std::strcpy(text, "2");
+    shown.ShowDisplay(text);
+    shown.MacroRunStarts();  // a Run key among the file's keys
+    shown.ShowDisplay("3");
+    shown.MacroRunEnds();
+    EXPECT_EQ(shown.Shown().display, "3") << "as the inner run ends";
+    std::strcpy(text, "4");
+    shown.ShowDisplay(text);
+    shown.MacroRunEnds();
+    EXPECT_EQ(shown.Shown().display, "4");
+    EXPECT_EQ(screen.display, "4");
+    EXPECT_EQ(screen.displayUpdates, 4) << "every text is passed on as it comes";
+    shown.ShowDisplay("5");
+    EXPECT_EQ(shown.Shown().display, "5") << "outside a run, at once";
 }
