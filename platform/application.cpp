@@ -8,6 +8,7 @@
 #include <clocale>
 
 #include "platform/classlib.h"
+#include "platform/click_activation.h"
 #include "platform/companion_window.h"
 #include "platform/keyboard.h"
 #include "platform/resources_qt.h"
@@ -73,6 +74,7 @@ void ApplyWindowClass(TDialog* dialog) {
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
     std::unique_ptr<AppMessageFilter> filter;
+    ClickActivation clickActivation;
     int argc = 0;
     char** argv = nullptr;
 };
@@ -89,10 +91,12 @@ TApplication::TApplication(const char* name, int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     impl_->filter = std::make_unique<AppMessageFilter>(this);
     qApp->installEventFilter(impl_->filter.get());
+    qApp->installEventFilter(&impl_->clickActivation);
 }
 
 TApplication::~TApplication() {
     qApp->removeEventFilter(impl_->filter.get());
+    qApp->removeEventFilter(&impl_->clickActivation);
 }
 
 void TApplication::InitInstance() {

@@ -822,6 +822,28 @@ def keys_right_after_a_dialog_closed():
     return problems
 
 
+def keyboard_back_to_the_window_clicked():
+    """A click on the keypad while the Stack window has the keyboard, on a button whose dialog
+    opens at once: once the dialog is closed, the keyboard is the keypad's, the window clicked
+    (Alt and a letter then open its menus), not the Stack window's."""
+    program = started()
+    try:
+        keys("alt+m", "r")
+        program.wait_for_keyboard(STACK_WINDOW)
+        sto = program.keypad_points()["Sto"]
+        xdotool("mousemove", str(sto[0]), str(sto[1]), "click", "1")
+        program.wait_for_keyboard(TITLES["store"])
+        keys("Escape")
+        program.wait_for_keyboard(KEYPAD)
+        time.sleep(0.5)  # the keyboard stays where it went
+        return [] if program.has_keyboard(KEYPAD) else [
+            f"after the Store dialog, the keyboard went on to: {focused_window()}"]
+    except Failure as failure:
+        return [str(failure)]
+    finally:
+        program.close()
+
+
 def pixels(extents):
     return subprocess.run(
         ["import", "-window", "root", "-crop",
@@ -859,7 +881,7 @@ def armed_menu_title_shows():
 
 
 PLAIN_CASES = {"x11": [keys_after_a_box_opened_over_a_menu, armed_menu_title_shows,
-                       keys_right_after_a_dialog_closed],
+                       keys_right_after_a_dialog_closed, keyboard_back_to_the_window_clicked],
                "wayland": [keys_right_after_a_dialog_closed]}
 
 

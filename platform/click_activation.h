@@ -1,0 +1,11 @@
+#pragma once
+// A click makes its window the active one at once. The window system moves the keyboard to a
+// clicked window a moment later; a dialog or box that the click opens meanwhile must already
+// know which window to give the keyboard back to when it closes: the one clicked.
+
+#include <QObject>
+
+class ClickActivation : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
