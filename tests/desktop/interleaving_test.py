@@ -42,6 +42,7 @@ X11 = PLATFORM == "x11"
 WAIT = 20  # seconds for a window to come up or take the keyboard, on a loaded machine
 SETTLE = 10  # seconds for the last input to be taken before a readout counts as final
 LONGEST_GAP_MS = 40
+CHORD_HOLD_MS = (30, 80)  # how long the key of a chord is held; its modifier twice as long
 TRACE = bool(os.environ.get("INTERLEAVING_TRACE"))  # prints the input as xdotool is given it
 
 KEYPAD, STACK_WINDOW, ABOUT = "Abacord", "Abacord Stack", "About Abacord    "
@@ -476,9 +477,12 @@ class Session:
     def key(self, name, ms=None):
         self.input.gap(gap(self.rng) if ms is None else ms)
         # Only a key with a modifier is held: a modifier let go at once is no longer down for
-        # its key on Wayland, where it travels apart from the key.
+        # its key on Wayland, where it travels apart from the key. It is held as a person holds
+        # a chord, some tens of milliseconds: on Wayland a menu opened by a chord let go before
+        # the program has read it is refused by the compositor (weston takes a menu's grab only
+        # with the serial of the latest key event, and the letting go is a later one).
         with_modifier = "+" in name or name in SHIFTED
-        self.input.key(name, self.rng.randint(5, 30) if with_modifier else 0)
+        self.input.key(name, self.rng.randint(*CHORD_HOLD_MS) if with_modifier else 0)
 
     def click(self, point, window, ms=None):
         """Clicks once the pointer is over the window meant, as a user clicks on what is
