@@ -39,6 +39,12 @@ done
 mkdir -m 700 "$scratch/runtime"
 display=$(cat "$scratch/display")
 export DISPLAY=":$display"
+# The test starts once a client gets in (under load the first program once could not connect
+# to the display Xvfb had just named).
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
 export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
