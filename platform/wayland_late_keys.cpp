@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstring>
+#include <set>
 
 namespace {
 
@@ -33,6 +34,7 @@ struct LateKeys {
     QXkbCommon::ScopedXKBKeymap keymap;
     QXkbCommon::ScopedXKBState state;
     uint32_t nativeModifiers = 0;
+    std::set<uint32_t> down;            // the keys held down, as our keyboard last heard
     wl_surface* focus = nullptr;        // the surface our keyboard is on
     wl_surface* goneSurface = nullptr;  // a surface Qt has destroyed while it had the keyboard
     std::function<void(QKeyEvent&)> deliver;  // where its keys go until the keyboard moves on
@@ -60,18 +62,8 @@ void OnKeymap(void*, wl_keyboard*, uint32_t format, int32_t fd, uint32_t size) {
     close(fd);
 }
 
-void OnEnter(void*, wl_keyboard*, uint32_t, wl_surface* surface, wl_array*) {
-    Keys->focus = surface;
-    StopCatching();
-}
-
-void OnLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {
-    Keys->focus = nullptr;
-    StopCatching();
-}
-
-void OnKey(void*, wl_keyboard*, uint32_t, uint32_t time, uint32_t key, uint32_t pressed) {
-    if (!Keys->deliver || Keys->state == nullptr || Keys->focus != Keys->goneSurface) return;
+// Hands a key on as Qt would have made it.
+void Deliver(uint32_t key, bool pressed, uint32_t time) {
     xkb_state* state = Keys->state.get();
     const xkb_keycode_t code = key + EvdevToXkb;
     const xkb_keysym_t sym = xkb_state_key_get_one_sym(state, code);
@@ -81,6 +73,40 @@ void OnKey(void*, wl_keyboard*, uint32_t, uint32_t time, uint32_t key, uint32_t 
                     Keys->nativeModifiers, QXkbCommon::lookupString(state, code));
     event.setTimestamp(time);
     Keys->deliver(event);
+}
+
+bool Catching() {
+    return Keys->deliver && Keys->state != nullptr;
+}
+
+// The compositor may pick the next window a moment after the closing one has gone: a key
+// pressed in between reached no window, and the enter lists it among the keys held down. It
+// is handed on as pressed.
+void OnEnter(void*, wl_keyboard*, uint32_t, wl_surface* surface, wl_array* keys) {
+    std::set<uint32_t> held;
+    for (const auto* key = static_cast<const uint32_t*>(keys->data);
+         reinterpret_cast<const char*>(key) < static_cast<const char*>(keys->data) + keys->size;
+         ++key) {
+        held.insert(*key);
+        if (Catching() && !Keys->down.contains(*key)) Deliver(*key, true, 0);
+    }
+    Keys->down = std::move(held);
+    Keys->focus = surface;
+    StopCatching();
+}
+
+// Catching goes on until the next window has the keyboard.
+void OnLeave(void*, wl_keyboard*, uint32_t, wl_surface*) {
+    Keys->focus = nullptr;
+}
+
+void OnKey(void*, wl_keyboard*, uint32_t, uint32_t time, uint32_t key, uint32_t pressed) {
+    if (pressed) {
+        Keys->down.insert(key);
+    } else {
+        Keys->down.erase(key);
+    }
+    if (Catching() && Keys->focus == Keys->goneSurface) Deliver(key, pressed != 0, time);
 }
 
 void OnModifiers(void*, wl_keyboard*, uint32_t, uint32_t depressed, uint32_t latched,

@@ -27,13 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; exit 1; }
+source "$here/private_display.sh"
+start_private_display
 
 # Speech-dispatcher reads its settings from $XDG_CONFIG_HOME/speech-dispatcher. It opens an
 # audio output even for a module that plays nothing itself: libao's null driver, named in
@@ -56,7 +51,6 @@ DefaultVoice "file"
 EOF
 echo "default_driver=null" >"$scratch/.libao"
 
-export DISPLAY=":$(cat "$scratch/display")"
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
 export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
 # Orca turns accessibility on for the session as a user's does; Qt follows it.

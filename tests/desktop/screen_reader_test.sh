@@ -23,17 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number no other X server here uses.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; exit 1; }
+source "$here/private_display.sh"
+start_private_display
 
 mkdir -m 700 "$scratch/runtime"
-export DISPLAY=":$(cat "$scratch/display")"
 export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
