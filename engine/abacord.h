@@ -3,8 +3,10 @@
 // window: whatever it shows or asks goes through the Panel it is given. Its methods are
 // defined in the folder of their subsystem.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,12 @@ constexpr long double RangeLimit = static_cast<long double>(1e100);
 constexpr bool InRange(long double value) {
     return value <= RangeLimit && value >= -RangeLimit;
 }
+
+class MacroRun;
+// Ends a run that was never finished (the calculator goes away in the middle of it).
+struct MacroRunDeleter {
+    void operator()(MacroRun* run) const;
+};
 
 struct Tstack {
     long double X, Y, Z, T, S;
@@ -64,6 +72,14 @@ class TAbacord {
 
     // Key dispatcher and number entry.
     void Process(unsigned char Key);
+    // Process in steps, for a front end that gives its event loop a turn during a long macro
+    // run. StartKey is Process up to the run's first key: true when the key goes on (the Run
+    // key began a run). ContinueKey hands up to `keys` more of the run's keys to Process: true
+    // while the run goes on; as it ends, the Run key's closing steps run.
+    bool StartKey(unsigned char Key);
+    bool ContinueKey(std::size_t keys);
+    // A macro run has begun and not ended: the one answer for whoever asks.
+    bool MacroRunning() const;
     void PutInNumber(char Key);
     void ConvertToDouble(long double& R);
     void Shift();
@@ -158,6 +174,7 @@ class TAbacord {
     void OneOperandFinish();
     void TwoOperandFinish();
     void ClosingSteps(unsigned char Key);
+    bool StartRun();  // begins a run of the loaded file; its keys come with ContinueKey
     void NumberEntry(unsigned char Key);
     void Backspace();
     void ChangeSign();
@@ -170,4 +187,5 @@ class TAbacord {
     long double XAsEntered();  // X, or the number being typed as it would be taken
 
     Panel& panel;
+    std::unique_ptr<MacroRun, MacroRunDeleter> run_;  // the run of the Run key in hand
 };

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/abacord.h"
 #include "engine/c_locale.h"
@@ -17,10 +18,16 @@ bool IsDigitOrPoint(unsigned char Key) {
 }  // namespace
 
 void TAbacord::Process(unsigned char Key) {
+    if (!StartKey(Key)) return;
+    while (ContinueKey(std::numeric_limits<std::size_t>::max())) {
+    }
+}
+
+bool TAbacord::StartKey(unsigned char Key) {
     if (IsDigitOrPoint(Key)) {
         NumberEntry(Key);
         ClosingSteps(Key);
-        return;
+        return false;
     }
     switch (Key) {
         case KeyCode::Backspace: Backspace(); break;
@@ -41,7 +48,10 @@ void TAbacord::Process(unsigned char Key) {
         case KeyCode::Preferences: PreferencesKey(); break;
         case KeyCode::Recall: RecallKey(); break;
         case KeyCode::Store: StoreKey(); break;
-        case KeyCode::Run: RunFile(); break;
+        case KeyCode::Run:
+            // No macro can hold the Run key, so a run never starts another.
+            if (run_ == nullptr && StartRun()) return true;
+            break;
         case KeyCode::Load: LoadFile(); break;
         case KeyCode::Percent: PercentKey(); break;
         case KeyCode::Factorial: FactorialKey(); break;
@@ -66,6 +76,7 @@ void TAbacord::Process(unsigned char Key) {
         default: panel.KeyIgnored(Key); break;  // no operation: only the closing steps
     }
     ClosingSteps(Key);
+    return false;
 }
 
 void TAbacord::ClosingSteps(unsigned char Key) {

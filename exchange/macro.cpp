@@ -2,30 +2,17 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <limits>
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
 #include "engine/messages.h"
 #include "exchange/macro_file.h"
-#include "exchange/macro_pieces.h"
+#include "exchange/macro_run.h"
 
 namespace {
 
 constexpr char MacroPattern[] = "*.abk";
-
-// Hands the keystrokes of a piece to the dispatcher; false at a backslash that starts no
-// escape, when the keys before it have taken effect.
-bool RunPiece(TAbacord& calc, const unsigned char* piece, int length) {
-    for (int i = 0; i < length; ++i) {
-        unsigned char key = piece[i];
-        if (key == '\\') {
-            if (i + 1 == length || !EscapedKey(static_cast<char>(piece[i + 1]), key)) return false;
-            ++i;
-        }
-        calc.Process(key);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -58,36 +45,42 @@ int TAbacord::OpenFile(const char* name) {
     return 1;
 }
 
-void TAbacord::RunFile() {
+bool TAbacord::StartRun() {
     if (Loaded == 0) {
         ShowMessage(panel, MessageName::NothingLoaded);
-        return;
+        return false;
     }
-    // The file stays open for the whole run, even when a key of it loads another.
     FILE* file = OpenMacro(FileName.c_str());
     if (file == nullptr) {
         ShowMessage(panel, MessageName::UnableToOpen);
-        return;
+        return false;
     }
+    run_.reset(new MacroRun(*this, panel, file));
     panel.MacroRunStarts();
-    int64_t line = 0;  // a huge file can hold more lines than an int counts
-    unsigned char piece[PieceLength];
-    // The end of the file is read as one more, empty line: it presses ENTER once more.
-    for (bool more = true; more;) {
-        int length = 0;
-        more = ReadPiece(file, piece, length);
-        ++line;
-        panel.MacroLineStarts(line);
-        if (!RunPiece(*this, piece, length)) {
-            std::fclose(file);
-            panel.MacroRunEnds();
-            ShowMessage(panel, MessageName::BadData, line);
-            return;
-        }
-        Ent();
+    return true;
+}
+
+void TAbacord::RunFile() {
+    if (!StartRun()) return;
+    while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
-    std::fclose(file);
-    panel.MacroRunEnds();
+    run_.reset();
+}
+
+void MacroRunDeleter::operator()(MacroRun* run) const {
+    delete run;
+}
+
+bool TAbacord::ContinueKey(std::size_t keys) {
+    if (run_ == nullptr) return false;
+    if (run_->Continue(keys)) return true;
+    run_.reset();
+    ClosingSteps(KeyCode::Run);
+    return false;
+}
+
+bool TAbacord::MacroRunning() const {
+    return run_ != nullptr && run_->Open();
 }
 
 void TAbacord::CMMac() {

@@ -227,4 +227,28 @@ TEST_F(MacroTest, ALoadInsideAMacroLetsTheRunGoOn) {
     EXPECT_EQ(stack.X, 8);
 }
 
+// A front end with an event loop runs the Run key a few keys at a time: whatever the slices,
+// the run ends as the whole key does, a bad escape after the keys before it included.
+TEST_F(MacroTest, TheRunKeyInSlicesEndsAsTheWholeKey) {
+    const std::string macros[] = {"1\n2+\n3*\\f\n", "2\n3\\x-\\X\n\\f", "5\n6\n7\\z8"};
+    for (const std::string& macro : macros) {
+        for (const std::size_t slice : {1u, 2u, 7u}) {
+            Restart();
+            RunMacro(macro);
+            const CalculatorState whole = StateOf(*calc);
+            const std::deque<RecordedMessage> wholeMessages = std::exchange(panel->messages, {});
+
+            Restart();
+            Remember(Write("macro.abk", macro));
+            ASSERT_TRUE(calc->StartKey(KeyCode::Run));
+            EXPECT_TRUE(calc->MacroRunning());
+            while (calc->ContinueKey(slice)) EXPECT_TRUE(calc->MacroRunning());
+            EXPECT_FALSE(calc->MacroRunning());
+            EXPECT_EQ(StateOf(*calc), whole) << macro << " in slices of " << slice;
+            EXPECT_EQ(std::exchange(panel->messages, {}).size(), wholeMessages.size())
+                << macro << " in slices of " << slice;
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// A run of a macro file, key by key: the file's keys go to the dispatcher a few at a time, so
+// that a front end with an event loop can give it its turn between them. Run to its end at
+// once, it does exactly what one loop over the file does.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "exchange/macro_pieces.h"
+
+class TAbacord;
+class Panel;
+
+class MacroRun {
+  public:
+    // Takes the open file; it stays open for the whole run, even when a key of it loads another.
+    MacroRun(TAbacord& calc, Panel& panel, std::FILE* file);
+    ~MacroRun();
+    MacroRun(const MacroRun&) = delete;
+    MacroRun& operator=(const MacroRun&) = delete;
+
+    // Hands up to `keys` more keys to the dispatcher (a line's ENTER counts as one). True while
+    // the run goes on; false once it has ended, the file closed and the panel told (and a bad
+    // escape reported, after the keys before it).
+    bool Continue(std::size_t keys);
+    // The run has begun and not yet ended.
+    bool Open() const { return file_ != nullptr; }
+
+  private:
+    bool ReadNextPiece();
+    void End();
+
+    TAbacord& calc_;
+    Panel& panel_;
+    std::FILE* file_;
+    int64_t line_ = 0;  // a huge file can hold more lines than an int counts
+    unsigned char piece_[PieceLength];
+    int length_ = 0;
+    int next_ = 0;            // the piece's next byte to run
+    bool pieceRead_ = false;  // a piece is being run, its ENTER still to come
+    bool more_ = true;        // the file has more after this piece
+};
