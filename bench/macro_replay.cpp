@@ -4,12 +4,13 @@
 // line counts its keystrokes (a backslash and its character are one) plus the ENTER that
 // ends it.
 //
-//   macro_replay [LINES] [LINE] [stack|history]    LINE defaults to "123.45+"
+//   macro_replay [LINES] [LINE] [stack]    LINE defaults to "123.45+"
 //
-// With "stack" the stack window is open during the run; it reports how many times the window
-// drew its rows meanwhile, which is at most once a frame. With "history" the Run key is one
-// action of the keypad's history, as a key typed is: the calculator kept for undo before it,
-// the file's keys read for the tape, a line of the tape after it.
+// The Run key is clicked as a user clicks it: one action of the keypad's history (the
+// calculator kept for undo before it, the file's keys read for the tape, a line of the tape
+// after it), its run going on in slices with the event loop's turn between them. With "stack"
+// the stack window is open during the run; it reports how many times the window drew its rows
+// meanwhile, which is at most once a frame.
 //
 // Every modal window that opens during the run (a message box, a dialog) is closed and
 // reported, and the run counts as failed: the figure is then not worth anything. So does a
@@ -32,6 +33,7 @@
 
 #include "engine/abacord.h"
 #include "engine/keys.h"
+#include "platform/input_router.h"
 #include "platform/window_objects.h"
 #include "shell/abacord_window.h"
 
@@ -102,7 +104,6 @@ int main(int argc, char** argv) {
     const long lines = argc > 1 ? std::atol(argv[1]) : 1000000;
     const std::string line = argc > 2 ? argv[2] : "123.45+";
     const bool stackWindow = argc > 3 && std::string(argv[3]) == "stack";
-    const bool asAction = argc > 3 && std::string(argv[3]) == "history";
     if (lines < 1 || line.size() > 79) {
         std::fprintf(stderr, "usage: macro_replay [LINES] [LINE of at most 79 characters]\n");
         return 2;
@@ -142,12 +143,10 @@ int main(int argc, char** argv) {
     FileName = path;
     calc.Loaded = 1;
     const auto start = std::chrono::steady_clock::now();
-    if (asAction) {
-        keypad.history.Key(KeyCode::Run);
-        keypad.HistoryChanged();
-    } else {
-        calc.Process(KeyCode::Run);  // the Run key
-    }
+    // The Run key clicked: one action of the keypad's history, its run in slices with the
+    // event loop's turn between them, as a user runs a file.
+    keypad.Window()->Notify(KeyCode::Run, BN_CLICKED, GetDlgItem(keypad.HWindow, KeyCode::Run));
+    while (KeyInHand()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long framesDuringRun = displayPaints.paints;

@@ -1,6 +1,7 @@
 #include "history/history.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/keys.h"
 
@@ -52,7 +53,9 @@ std::string AnswerOf(unsigned char key, const DialogAnswers& answers) {
 
 }  // namespace
 
-History::History(TAbacord& calc, ShownPanel& shown) : calc_(calc), shown_(shown) {}
+History::History(TAbacord& calc, ShownPanel& shown) : calc_(calc), shown_(shown) {
+    shown_.FollowRunsOf(calc_);
+}
 
 History::Before History::Begin() {
     busy_ = true;
@@ -81,20 +84,38 @@ void History::Commit(TapeAction action) {
 }
 
 void History::Key(unsigned char key) {
+    if (!StartKey(key)) return;
+    while (ContinueKey(std::numeric_limits<std::size_t>::max())) {
+    }
+}
+
+bool History::StartKey(unsigned char key) {
     if (busy_) {  // a key that comes while an action runs is part of it
         calc_.Process(key);
-        return;
+        return false;
     }
-    const Before before = Begin();
+    KeyInHand& hand = keyInHand_.emplace(KeyInHand{key, Begin(), {}, true});
     // The file is read before the run: a Load among its keys changes which file is loaded.
-    std::vector<MacroStep> runSteps;
-    const bool runKept =
-        key != KeyCode::Run || !before.loaded || StepsOfRun(before.fileName, runSteps);
-    calc_.Process(key);
-    TapeAction action = KeyAction(key, before);
-    if (key == KeyCode::Run) {
-        action.steps = std::move(runSteps);
-        if (!runKept && action.steps.size() > MostStepsKept) {
+    hand.runKept = key != KeyCode::Run || !hand.before.loaded ||
+                   StepsOfRun(hand.before.fileName, hand.runSteps);
+    if (calc_.StartKey(key)) return true;
+    FinishKey();
+    return false;
+}
+
+bool History::ContinueKey(std::size_t keys) {
+    if (calc_.ContinueKey(keys)) return true;
+    if (keyInHand_) FinishKey();
+    return false;
+}
+
+void History::FinishKey() {
+    KeyInHand hand = std::move(*keyInHand_);
+    keyInHand_.reset();
+    TapeAction action = KeyAction(hand.key, hand.before);
+    if (hand.key == KeyCode::Run) {
+        action.steps = std::move(hand.runSteps);
+        if (!hand.runKept && action.steps.size() > MostStepsKept) {
             action.steps.clear();
             action.notSaved = "too long to keep";
         }

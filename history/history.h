@@ -5,7 +5,9 @@
 // the last one back and shows it; a new action after an undo drops what could be redone.
 // Files written and the clipboard are not taken back.
 
+#include <cstddef>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/abacord.h"
@@ -23,6 +25,10 @@ class History {
 
     // A key typed or clicked: through the key dispatcher.
     void Key(unsigned char key);
+    // The same in steps, as the calculator's StartKey and ContinueKey: the action is taken
+    // once the key is done.
+    bool StartKey(unsigned char key);
+    bool ContinueKey(std::size_t keys);
     // A picture key released under the mouse: its operation alone, as the keypad runs it.
     void PictureKey(unsigned char key, void (TAbacord::*operation)());
     // A menu command the calculator answers, named as its item.
@@ -49,6 +55,7 @@ class History {
         std::string fileName;
     };
     Before Begin();
+    void FinishKey();
     void Commit(TapeAction action);
     TapeAction KeyAction(unsigned char key, const Before& before) const;
 
@@ -57,6 +64,14 @@ class History {
     std::deque<CalculatorState> undo_;
     std::vector<CalculatorState> redo_;
     CalculatorState before_;
+    // The key being run, until it is done: what its tape line needs from before it.
+    struct KeyInHand {
+        unsigned char key;
+        Before before;
+        std::vector<MacroStep> runSteps;  // a run's file, read before the run
+        bool runKept;
+    };
+    std::optional<KeyInHand> keyInHand_;
     Tape tape_;
     bool busy_ = false;  // an action is running (a dialog of it may be open)
 };

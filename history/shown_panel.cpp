@@ -1,5 +1,7 @@
 #include "history/shown_panel.h"
 
+#include "engine/abacord.h"
+
 namespace {
 
 size_t PlaceOf(Indicator which) {
@@ -22,7 +24,7 @@ void ShownPanel::Reshow(const ShownTexts& texts) {
 }
 
 void ShownPanel::ShowDisplay(const char* text) {
-    if (macroRuns_ > 0) {
+    if (calc_ != nullptr && calc_->MacroRunning()) {
         lastShownInRun_ = text;
     } else {
         shown_.display = text;
@@ -80,7 +82,6 @@ std::optional<std::string> ShownPanel::TakeClipboardText() {
 }
 
 void ShownPanel::MacroRunStarts() {
-    ++macroRuns_;
     panel_.MacroRunStarts();
 }
 
@@ -90,6 +91,5 @@ void ShownPanel::MacroRunEnds() {
         shown_.display = lastShownInRun_;
         lastShownInRun_ = nullptr;
     }
-    --macroRuns_;
     panel_.MacroRunEnds();
 }

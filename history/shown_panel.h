@@ -26,6 +26,8 @@ struct DialogAnswers {
     std::optional<std::string> macroFile;
 };
 
+class TAbacord;
+
 class ShownPanel : public Panel {
   public:
     static constexpr Indicator Indicators[] = {Indicator::AngleMode, Indicator::Shift,
@@ -33,6 +35,8 @@ class ShownPanel : public Panel {
 
     // Starts from what the keypad's template shows before the calculator sets anything.
     explicit ShownPanel(Panel& shown);
+    // The calculator it shows, made after it: whether a macro run is open is its to say.
+    void FollowRunsOf(const TAbacord& calc) { calc_ = &calc; }
 
     // During a macro run it may still hold what was shown before the run: the run's texts are
     // taken as it ends.
@@ -61,6 +65,6 @@ class ShownPanel : public Panel {
     Panel& panel_;
     ShownTexts shown_;
     DialogAnswers answers_;
-    int macroRuns_ = 0;                     // open runs
+    const TAbacord* calc_ = nullptr;
     const char* lastShownInRun_ = nullptr;  // the display's text, not yet taken
 };

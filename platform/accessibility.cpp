@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/accessible_factory.h"
+#include "platform/input_router.h"
 #include "platform/readable_label.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
@@ -51,9 +52,9 @@ void PressKey(const PaintedKey* key) {
     if (InputBlocked(key->Area())) return;
     const POINT centre{static_cast<int16_t>((key->rect.left + key->rect.right) / 2),
                        static_cast<int16_t>((key->rect.top + key->rect.bottom) / 2)};
-    SendMouse(key->window, WM_LBUTTONDOWN, centre);
-    HoldPressedLook();
-    SendMouse(key->window, WM_LBUTTONUP, centre);
+    HWND window = key->window;
+    SendMouse(window, WM_LBUTTONDOWN, centre);
+    HoldPressedLook(window->owner, [window, centre] { SendMouse(window, WM_LBUTTONUP, centre); });
 }
 
 class PaintedKeyAccessible : public QAccessibleObject, public QAccessibleActionInterface {

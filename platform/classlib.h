@@ -70,6 +70,11 @@ class TDialog {
     virtual const char* GetClassName();
     // Hands a message to the bound response method; false when none is bound.
     virtual bool Respond(ResponseKind kind, unsigned id, TMessage& msg);
+    // A command or click that shows a pressed look before it acts (a key typed shows its
+    // button pressed): draws it pressed (true) or normal again (false); false when the message
+    // has no such look. The input router holds the look between the two, then hands the
+    // message on.
+    virtual bool DrawPressedLook(ResponseKind kind, const TMessage& msg, bool pressed);
 
     // Creates the window as a modeless top-level window; false if the template is missing.
     bool Create();

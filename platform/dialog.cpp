@@ -20,8 +20,8 @@
 #include "platform/classlib.h"
 #include "platform/extra_shortcuts.h"
 #include "platform/frames.h"
+#include "platform/input_router.h"
 #include "platform/keyboard_handover.h"
-#include "platform/message_queue.h"
 #include "platform/readable_label.h"
 #include "platform/resources_qt.h"
 #include "platform/services.h"
@@ -310,6 +310,10 @@ const char* TDialog::GetClassName() {
 }
 
 bool TDialog::Respond(ResponseKind, unsigned, TMessage&) {
+    return false;
+}
+
+bool TDialog::DrawPressedLook(ResponseKind, const TMessage&, bool) {
     return false;
 }
 

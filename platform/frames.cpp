@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/message_queue.h"
+#include "platform/input_router.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
 
@@ -108,19 +108,6 @@ void ApplyFromTheEventLoop() {
         Qt::QueuedConnection);
 }
 
-void PresentWhenFrameDue() {
-    static bool presenting = false;  // what the events draw comes here again
-    static int changesUnread = 0;
-    if (presenting || ++changesUnread < ChangesBetweenClockReadings) return;
-    changesUnread = 0;
-    if (!FrameDue(FrameClock::now())) return;
-    presenting = true;
-    ApplyHeldChanges();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    PresentFrame();
-    presenting = false;
-}
-
 }  // namespace
 
 void PresentAtMostOnceAFrame(QWidget* window) {
@@ -144,7 +131,6 @@ bool HoldTextForFrame(HWND control, const char* text) {
         HeldTexts.push_back({control, control->widget});
         ApplyFromTheEventLoop();
     }
-    PresentWhenFrameDue();
     return true;
 }
 
@@ -162,7 +148,6 @@ bool HoldUpdateForFrame(QWidget* widget, const QRect& area) {
         held->area = held->area.united(area);
     }
     ApplyFromTheEventLoop();
-    PresentWhenFrameDue();
     return true;
 }
 

@@ -32,12 +32,11 @@ FrameClock::time_point NextFrame();
 // Puts what has changed in those windows on the screen now, as one frame.
 void PresentFrame();
 
-// During a run of keys that does not return to the event loop (a macro), a change to a keypad
-// window waits for the next frame before it goes into the window: nobody can see more often than
-// that, and each key stays as quick as the calculator. Once a frame is due, the held changes go in,
-// the windows take what the window system has sent other than input (exposures, the window
-// manager's pings), and what changed is presented, so the run shows its numbers going by.
-// Input waits for the run to end. Outside a run nothing is held (false).
+// During a macro run, a change to a keypad window waits in its control until the run's slice
+// ends: nobody can see more often than a frame, and each key stays as quick as the calculator.
+// Between its slices (about a frame each) the held changes go in and the event loop paints them
+// and takes what the window system has sent, so the run shows its numbers going by. Input
+// waits for the run to end. Outside a run nothing is held (false).
 //
 // A control's new text; GetWindowText reads it at once.
 bool HoldTextForFrame(HWND control, const char* text);
@@ -45,6 +44,6 @@ bool HoldTextForFrame(HWND control, const char* text);
 const std::string* HeldText(HWND control);
 // A part of a widget to be drawn again (a canvas area drawn outside a paint request).
 bool HoldUpdateForFrame(QWidget* widget, const QRect& area);
-// Puts every held change into its window now: at the end of a run, and by the event loop when
-// a run opens a dialog or message box.
+// Puts every held change into its window now: at the end of each slice of a run, and by the
+// event loop when a run opens a dialog or message box.
 void ApplyHeldChanges();

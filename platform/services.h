@@ -54,21 +54,23 @@ bool WinHelp(HWND window, const char* helpFile, unsigned command, uintptr_t data
 // paint request goes on to open (the keypad's About box). For a start-up benchmark.
 void SetFirstPaintShownHook(std::function<void()> hook);
 
-// Holds a pressed look on screen for a short while: the look reaches the screen with the next
-// display frame and stays there for the hold. Input that comes meanwhile ends the hold at
-// once; it waits until the key in hand is done and is then handled in the order it came.
-void HoldPressedLook();
-// The length of that hold in milliseconds (tests set it to 0).
+// A key typed shows its pressed look before it acts: the look reaches the screen with the next
+// display frame and stays there for a short hold (the input router holds it). Input that comes
+// meanwhile ends the hold at once; it waits until the key in hand is done and is then handled
+// in the order it came. The length of that hold in milliseconds (tests set it to 0).
 void SetPressedLookHold(int milliseconds);
+// A pressed look drawn and released again at once (a macro's picture key): the screen shows
+// whichever a frame falls on. Tells the watcher below.
+void PressedLookDrawnAtOnce();
 
 // Called once in every hold, while the pressed look is drawn: with onScreen true right after
 // the frame that shows it has been presented, as the hold goes on; with false when the hold
 // takes no time (a macro's key, input already waiting, a hold of 0 ms). None by default.
 void SetPressedLookWatcher(std::function<void(bool onScreen)> watcher);
 // While one of these lives, keys come from a file, not from a person, as fast as the
-// calculator takes them (the macro runner keeps one for a run): a hold takes no time, so a
+// calculator takes them (the keypad keeps one for a macro run): a hold takes no time, so a
 // picture key is drawn pressed and released at once and the screen shows whichever a frame
-// falls on; once a frame the window is presented, so the run shows its numbers going by; and
+// falls on; a control's changes go in once a frame, so the run shows its numbers going by; and
 // input for the keypad waits until the run is over.
 class UnattendedRun {
   public:

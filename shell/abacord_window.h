@@ -42,7 +42,8 @@ class TAbacordWindow : public TDialog, public Panel {
     void Activate(const RECT& TempR);
 
     // Command routing and help.
-    void Push(unsigned char Key);
+    bool DrawPressedLook(ResponseKind kind, const TMessage& msg, bool pressed) override;
+    bool Push(unsigned char Key, bool pressed);
     void CMHelpIndex(TMessage& msg);
     void CMHelpHelp(TMessage& msg);
     // Opens the stack window, or brings it forward.
@@ -94,10 +95,16 @@ class TAbacordWindow : public TDialog, public Panel {
     HBRUSH Brush = nullptr;
 
   private:
-    int macroRuns_ = 0;
+    void TakeKey(unsigned char key);
+    bool ContinueKey();
+    void EndKey();
+
     bool undoEnabled_ = false, redoEnabled_ = false;  // as the menu's items show them
     // A macro's keys are not held for the user's eye, and the keypad takes no input meanwhile.
     std::optional<UnattendedRun> unattendedRun_;
+    // The key in hand, as a screen reader will be told of it once it is done.
+    std::optional<ResultAnnouncer::Action> keyAction_;
+    unsigned char pictureLookShown_ = 0;  // the picture key whose typed press was just held
 };
 
 extern int16_t tripped;  // 1 once the keypad has been painted for the first time

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/input_router.h"
 #include "resources/calculator_commands.h"
 #include "resources/templates.h"
 #include "shell/abacord_window.h"
+#include "shell/bitmap_keys.h"
 #include "shell/stack_window.h"
 #include "shell/tape_window.h"
 
@@ -12,39 +14,72 @@ namespace {
 
 // Below this, a command or control id is a key code.
 constexpr uintptr_t KeyCodes = 256;
+// The keys of a macro run between two readings of the clock: a few microseconds' work.
+constexpr std::size_t KeysPerSlice = 64;
 
 }  // namespace
 
+// The input router has held the key's pressed look (Push) before it comes here.
 void TAbacordWindow::DefCommandProc(TMessage& msg) {
-    if (msg.WParam < KeyCodes) {
-        const auto key = static_cast<unsigned char>(msg.WParam);
-        const ResultAnnouncer::Action action(announcer_, HWindow, key);
-        Push(key);
-        history.Key(key);
-        HistoryChanged();
-    }
+    if (msg.WParam < KeyCodes) TakeKey(static_cast<unsigned char>(msg.WParam));
     SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
 }
 
 void TAbacordWindow::DefChildProc(TMessage& msg) {
     if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
-        const auto key = static_cast<unsigned char>(msg.WParam);
-        const ResultAnnouncer::Action action(announcer_, HWindow, key);
-        history.Key(key);
-        HistoryChanged();
+        TakeKey(static_cast<unsigned char>(msg.WParam));
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
 }
 
-// A key from the keyboard shows the press of its button, which a click draws by itself.
-void TAbacordWindow::Push(unsigned char Key) {
-    HWND Button = GetDlgItem(HWindow, Key);
-    if (Button == nullptr) return;
-    SendMessage(Button, BM_SETSTATE, 1, 0);
-    HoldPressedLook();
-    SendMessage(Button, BM_SETSTATE, 0, 0);
+// A key is one action of the history; a macro run goes on in slices, with the event loop's
+// turn between them, and the action ends with the run.
+void TAbacordWindow::TakeKey(unsigned char key) {
+    if (keyAction_) {  // a key that comes while one runs (from a dialog of it) is part of it
+        const ResultAnnouncer::Action action(announcer_, HWindow, key);
+        history.Key(key);
+        return;
+    }
+    keyAction_.emplace(announcer_, HWindow, key);
+    if (history.StartKey(key)) {
+        ContinueInSlices(Window(), [this] { return ContinueKey(); });
+        return;
+    }
+    EndKey();
+}
+
+bool TAbacordWindow::ContinueKey() {
+    if (history.ContinueKey(KeysPerSlice)) return true;
+    EndKey();
+    return false;
+}
+
+void TAbacordWindow::EndKey() {
+    pictureLookShown_ = 0;
+    keyAction_.reset();
+    HistoryChanged();
+}
+
+bool TAbacordWindow::DrawPressedLook(ResponseKind kind, const TMessage& msg, bool pressed) {
+    if (kind != ResponseKind::Command || msg.WParam >= KeyCodes) return false;
+    return Push(static_cast<unsigned char>(msg.WParam), pressed);
+}
+
+// A key from the keyboard shows the press of its button, which a click draws by itself, or of
+// its picture key, which the key's own flash then leaves alone.
+bool TAbacordWindow::Push(unsigned char Key, bool pressed) {
+    if (HWND Button = GetDlgItem(HWindow, Key)) {
+        SendMessage(Button, BM_SETSTATE, pressed ? 1 : 0, 0);
+        return true;
+    }
+    const BitmapKey* picture = BitmapKeyOf(Key);
+    if (picture == nullptr) return false;
+    DrawBMP(nullptr, (this->*picture->rect).left, (this->*picture->rect).top, picture->width,
+            picture->height, pressed ? this->*picture->pressed : this->*picture->released);
+    if (!pressed) pictureLookShown_ = Key;
+    return true;
 }
 
 void TAbacordWindow::CMHelpIndex(TMessage&) {

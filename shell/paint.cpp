@@ -26,14 +26,15 @@ void TAbacordWindow::DrawBMP(HDC DC, int X, int Y, int width, int height, HBITMA
     if (MadeDC) ReleaseDC(HWindow, DC);
 }
 
-// In a macro run, a press that no frame would show is not drawn: drawn pressed and released
-// again, the key would look just as it does.
+// A typed key's press is held before the key runs (Push); here it is drawn pressed and
+// released at once. In a macro run, a press that no frame would show is not drawn at all:
+// drawn pressed and released again, the key would look just as it does.
 void TAbacordWindow::FlashBitmapKey(const RECT& rect, int width, int height, HBITMAP pressed,
                                     HBITMAP released) {
     if (UnattendedRun::NothingShowsNow()) return;
     HDC DC = GetDC(HWindow);
     DrawBMP(DC, rect.left, rect.top, width, height, pressed);
-    HoldPressedLook();
+    PressedLookDrawnAtOnce();
     DrawBMP(DC, rect.left, rect.top, width, height, released);
     ReleaseDC(HWindow, DC);
 }

@@ -29,8 +29,13 @@ void ResultAnnouncer::Take(const char* text) {
     shown_ = true;
 }
 
+// A macro run's texts are not taken: the Run key ends by showing the display once more.
+void ResultAnnouncer::Shown(const char* text) {
+    if (actions_ > 0 && !calc_.MacroRunning()) Take(text);
+}
+
 void ResultAnnouncer::NothingToTell() {
-    if (macroRuns_ == 0) nothingToTell_ = true;
+    if (!calc_.MacroRunning()) nothingToTell_ = true;
 }
 
 void ResultAnnouncer::End(HWND window, int key, bool hyperbolicBefore) {

@@ -34,16 +34,11 @@ class ResultAnnouncer {
     };
     static constexpr int NoKey = -1;
 
-    // The display now shows this text. A macro run's texts are not taken: the Run key ends by
-    // showing the display once more, after the run.
-    void Shown(const char* text) {
-        if (actions_ > 0 && macroRuns_ == 0) Take(text);
-    }
+    // The display now shows this text.
+    void Shown(const char* text);
     // The action showed something the reader reads by itself, or a window that gave no value:
     // nothing is told for it. Not during a macro run, whose end is told whatever it showed.
     void NothingToTell();
-    void MacroRunStarts() { ++macroRuns_; }
-    void MacroRunEnds() { --macroRuns_; }
 
   private:
     void Take(const char* text);
@@ -51,8 +46,7 @@ class ResultAnnouncer {
     void End(HWND window, int key, bool hyperbolicBefore);
 
     const TAbacord& calc_;
-    int actions_ = 0;    // open actions: a key's dialog can take a click of its own
-    int macroRuns_ = 0;  // open runs
+    int actions_ = 0;  // open actions: a key's dialog can take a click of its own
     bool shown_ = false;
     bool nothingToTell_ = false;
     std::string text_;  // as last shown during the action

@@ -230,7 +230,7 @@ void TStackWindow::PlaceBesideKeypad() {
 // that shows the keypad's changes shows them too.
 void TStackWindow::CalculatorChanged() {
     if (!isVisible()) return;  // brought up to date when shown
-    if (!UnattendedRun::InProgress()) {
+    if (!calc_.MacroRunning()) {
         Refresh();
         return;
     }
@@ -246,7 +246,7 @@ void TStackWindow::CalculatorChanged() {
 }
 
 void TStackWindow::MacroRunEnded() {
-    if (!UnattendedRun::InProgress() && isVisible()) Refresh();
+    if (!calc_.MacroRunning() && isVisible()) Refresh();
 }
 
 void TStackWindow::CopySelectedRow() {

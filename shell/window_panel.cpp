@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "dialogs/eex_dialog.h"
 #include "dialogs/messages.h"
@@ -35,6 +36,7 @@ void TAbacordWindow::ShowIndicator(Indicator which, const char* text) {
 }
 
 void TAbacordWindow::FlashPictureKey(unsigned char key) {
+    if (std::exchange(pictureLookShown_, 0) == key) return;  // its typed press was held already
     const BitmapKey* picture = BitmapKeyOf(key);
     if (picture == nullptr) return;
     FlashBitmapKey(this->*picture->rect, picture->width, picture->height, this->*picture->pressed,
@@ -121,14 +123,12 @@ std::optional<std::string> TAbacordWindow::TakeClipboardText() {
 // A macro's keys are not held for the user's eye, screen readers hear a few of its changes,
 // not each, and its result once it ends, and the Stack window follows it once a frame.
 void TAbacordWindow::MacroRunStarts() {
-    if (macroRuns_++ == 0) unattendedRun_.emplace();
+    unattendedRun_.emplace();
     BeginAccessibleBurst();
-    announcer_.MacroRunStarts();
 }
 
 void TAbacordWindow::MacroRunEnds() {
-    announcer_.MacroRunEnds();
     EndAccessibleBurst();
-    if (--macroRuns_ == 0) unattendedRun_.reset();
+    unattendedRun_.reset();
     if (stackWindow_ != nullptr) stackWindow_->MacroRunEnded();
 }

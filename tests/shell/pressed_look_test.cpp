@@ -102,6 +102,7 @@ TEST_P(TypedAlone, ShowsItsPressedLookOnTheScreenAndEndsReleased) {
     });
     SetPressedLookHold(30);
     KeyClick(Client(), c.key.key, c.key.modifiers, c.key.text);
+    WaitForKeyInHand();
     ASSERT_EQ(holds, std::vector<bool>{true}) << "one hold, with its look on the screen";
     EXPECT_EQ(pressedShown, pressedDrawn) << "the screen showed the look while it was held";
     const QImage released = Drawn(at);
@@ -174,6 +175,7 @@ TEST_P(TypedFast, KeysWaitingForTheHoldDoWhatTheSameMacroDoes) {
     PostKeys(c.typed);
     ASSERT_TRUE(QTest::qWaitFor([&] { return holds.size() == c.typed.size(); }, 10000))
         << holds.size() << " of " << c.typed.size() << " keys held";
+    WaitForKeyInHand();
     std::vector<bool> expected(c.typed.size(), false);
     expected.back() = true;
     EXPECT_EQ(holds, expected) << "each hold ended at once while keys waited; the last one lasted";
@@ -230,6 +232,7 @@ TEST_F(PressedLookTest, AClickDuringAHoldWaitsForTheHeldKey) {
     });
     SetPressedLookHold(30);
     KeyClick(Client(), Qt::Key_4, {}, "4");
+    WaitForKeyInHand();
     SetPressedLookWatcher(nullptr);
     EXPECT_EQ(Display(), "-1.0000") << "3 ENTER 4 -, not 3 ENTER - 4";
     EXPECT_EQ(stack.X, -1);
@@ -241,6 +244,7 @@ TEST_F(PressedLookTest, TypedPictureKeyIsHeldButAMacrosIsNot) {
     SetPressedLookHold(30);
     Type("16");
     KeyClick(Client(), Qt::Key_Insert);
+    WaitForKeyInHand();
     EXPECT_EQ(stack.X, 4);
     FileName = WriteMacro("9\\q\n");
     calc->Loaded = 1;
@@ -275,6 +279,7 @@ TEST_F(PressedLookTest, ALongMacroShowsItsNumbersAndTakesNoKeyUntilItEnds) {
     QCoreApplication::postEvent(Client(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, {}, "7"));
     paints.recording = true;
     QTest::mouseClick(Button(KeyCode::Run), Qt::LeftButton);
+    WaitForKeyInHand();
     paints.recording = false;
     display->removeEventFilter(&paints);
 

@@ -56,6 +56,7 @@ class SpokenResultsTest : public KeypadTest {
     // Each key as the accelerator table sends it to the window.
     void Keys(std::initializer_list<int> codes) {
         for (int code : codes) keypad->Window()->Command(code);
+        WaitForKeyInHand();
     }
     void Menu(const char* item) { MenuAction(Top(), item)->trigger(); }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "platform/input_router.h"
 #include "platform/services.h"
 
 WindowSession::WindowSession() {
@@ -79,6 +80,12 @@ void ClickControl(QWidget* dialog, int id) {
     auto* button = qobject_cast<QAbstractButton*>(ControlOf(dialog, id));
     ASSERT_NE(button, nullptr) << "no button " << id;
     button->click();
+    // A dialog's button is clicked inside the key that opened it, which goes on after it.
+    if (!dialog->isModal()) WaitForKeyInHand();
+}
+
+void WaitForKeyInHand() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return !KeyInHand(); }, 60000)) << "the key never ended";
 }
 
 void SetEditText(QWidget* dialog, int id, const std::string& text) {

@@ -45,6 +45,9 @@ class CalculatorTest : public SessionTest {
 // The control with that id in a dialog built from a template, or nullptr.
 QWidget* ControlOf(QWidget* dialog, int id);
 // Clicks the control with that id.
+// Lets the event loop run until the keypad's key in hand is done (a macro run goes on in
+// slices, a typed key's look is held): what a user waits for before reading the display.
+void WaitForKeyInHand();
 void ClickControl(QWidget* dialog, int id);
 // Replaces the text of the edit field with that id.
 void SetEditText(QWidget* dialog, int id, const std::string& text);

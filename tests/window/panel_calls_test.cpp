@@ -317,20 +317,17 @@ const PanelCall PanelCalls[] = {
      "-1.500000000E-100"},
     {"MacroRunStarts and MacroRunEnds",
      [](Keypad& k) {
-         // Whether keys come unattended, from a file: before, in a run, in a run within it,
-         // after.
+         // Whether keys come unattended, from a file: before, in the run, after (a run never
+         // starts another).
          const auto now = [] { return std::string(UnattendedRun::InProgress() ? "run" : "-"); };
          std::string seen = now();
          k.panel.MacroRunStarts();
-         seen += " " + now();
-         k.panel.MacroRunStarts();
-         k.panel.MacroRunEnds();
          seen += " " + now();
          k.panel.MacroRunEnds();
          seen += " " + now();
          return seen;
      },
-     "- run run -"},
+     "- run -"},
 };
 
 class PanelCallEffect : public CalculatorTest, public ::testing::WithParamInterface<PanelCall> {
