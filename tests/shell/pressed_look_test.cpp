@@ -6,10 +6,12 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <fstream>
 
 #include "engine/keys.h"
+#include "platform/input_router.h"
 #include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
@@ -251,6 +253,28 @@ TEST_F(PressedLookTest, TypedPictureKeyIsHeldButAMacrosIsNot) {
     Press({KeyCode::Run});
     EXPECT_EQ(holds, std::vector<bool>({true, false})) << "the Insert key, then the macro's";
     EXPECT_EQ(stack.X, 3);
+}
+
+// The look is held as data, by a timer: the key's handler has returned long before its hold
+// ends, and no event loop runs inside it, also not while a macro's picture key flashes.
+TEST_F(PressedLookTest, NoEventLoopRunsInsideAHeldKey) {
+    std::vector<int> loopLevels;
+    SetPressedLookWatcher(
+        [&](bool) { loopLevels.push_back(QThread::currentThread()->loopLevel()); });
+    SetPressedLookHold(30);
+    const int outside = QThread::currentThread()->loopLevel();
+    KeyClick(Client(), Qt::Key_5, {}, "5");
+    EXPECT_TRUE(KeyInHand()) << "the key waits for its hold";
+    EXPECT_EQ(Display(), "0") << "and has not acted yet";
+    WaitForKeyInHand();
+    EXPECT_EQ(Display(), "5");
+    FileName = WriteMacro("\\C16\\q\n");
+    calc->Loaded = 1;
+    QTest::mouseClick(Button(KeyCode::Run), Qt::LeftButton);
+    WaitForKeyInHand();
+    EXPECT_EQ(stack.X, 4);
+    ASSERT_FALSE(loopLevels.empty());
+    for (int level : loopLevels) EXPECT_EQ(level, outside);
 }
 
 // Records the texts the number display is painted with while a flag is up.
