@@ -65,7 +65,8 @@ void ClientArea::FlushCanvas(const QRect& area) {
     const QRect reach = area.adjusted(0, 0, 1, 1) & rect();
     // A window's first paint goes to the screen at once: the frame limit is for what follows.
     if (deliveringFirstPaint_) {
-        repaint(reach);
+        update(reach);
+        PresentNow(window());
         TellFirstPaintShown();
         return;
     }

@@ -32,6 +32,10 @@ FrameClock::time_point NextFrame();
 // Puts what has changed in those windows on the screen now, as one frame.
 void PresentFrame();
 
+// Puts what has changed in the window on the screen now, however recent the last frame: a
+// window's first paint is seen at once.
+void PresentNow(QWidget* window);
+
 // During a run of keys that does not return to the event loop (a macro), a change to a keypad
 // window waits for the next frame before it goes into the window: nobody can see more often than
 // that, and each key stays as quick as the calculator. Once a frame is due, the held changes go in,

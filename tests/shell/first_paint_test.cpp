@@ -1,0 +1,71 @@
+// A window's first paint reaches the screen at once, its texts and pictures included, however
+// recent the last frame: the frame limit is for the changes that follow.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTableWidget>
+#include <QWindow>
+#include <functional>
+
+#include "engine/keys.h"
+#include "platform/frames.h"
+#include "tests/shell/shell_fixture.h"
+
+namespace {
+
+constexpr int PatienceMilliseconds = 5000;
+
+// What the last frame put on the screen.
+QImage OnScreen(QWidget* top) {
+    return top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the window draws now.
+QImage Drawn(QWidget* top) {
+    return top->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// As the program's event loop runs events: one after the other with no pause between, so
+// that a frame's time has not passed by the time a window has painted.
+bool RunEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer patience;
+    patience.start();
+    while (!done() && patience.elapsed() < PatienceMilliseconds) {
+        QCoreApplication::processEvents();
+    }
+    return done();
+}
+
+using FirstPaint = CalculatorTest;
+
+TEST_F(FirstPaint, OfTheKeypadIsOnTheScreenWhenTheAboutBoxOpens) {
+    tripped = 0;
+    QWidget* top = keypad->Window()->top;
+    bool aboutOpened = false;
+    modals->Answer([&](QDialog* about) {
+        aboutOpened = true;
+        EXPECT_EQ(OnScreen(top), Drawn(top)) << "the keypad as drawn, its pictures and display";
+        about->reject();
+    });
+    PresentFrame();  // of another window, just before
+    top->show();
+    EXPECT_TRUE(RunEventsUntil([&] { return aboutOpened; }));
+}
+
+using FirstPaintBesideTheKeypad = KeypadTest;
+
+TEST_F(FirstPaintBesideTheKeypad, OfTheStackWindowIsOnTheScreenOnceItIsExposed) {
+    Press({KeyCode::Two, KeyCode::Enter, KeyCode::Three});
+    PresentFrame();  // of the keypad, just before
+    MenuAction(Top(), "Stack and &Registers...")->trigger();
+    QWidget* stack = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->findChild<QTableWidget*>() != nullptr) stack = window;
+    }
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(RunEventsUntil([stack] { return stack->windowHandle()->isExposed(); }));
+    EXPECT_EQ(OnScreen(stack), Drawn(stack)) << "the rows as drawn, with the numbers typed";
+}
+
+}  // namespace
