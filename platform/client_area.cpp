@@ -1,13 +1,10 @@
 // The client area of a dialog window: its canvas, paint requests and mouse messages.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <functional>
-#include <utility>
 
 #include "platform/device_pixels.h"
 #include "platform/frames.h"
@@ -19,13 +16,7 @@ namespace {
 // so that what they start (a modal box after the first paint) runs in a plain nested loop.
 const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-std::function<void()> FirstPaintShown;
-
 }  // namespace
-
-void SetFirstPaintShownHook(std::function<void()> hook) {
-    FirstPaintShown = std::move(hook);
-}
 
 ClientArea::ClientArea(DialogWindow* owner, QWidget* parent)
     : QWidget(parent), owner_(owner), background_(palette().color(QPalette::Window)) {
@@ -67,7 +58,6 @@ void ClientArea::FlushCanvas(const QRect& area) {
     if (deliveringFirstPaint_) {
         update(reach);
         PresentNow(window());
-        TellFirstPaintShown();
         return;
     }
     if (owner_->modal || !HoldUpdateForFrame(this, reach)) update(reach);
@@ -102,13 +92,6 @@ void ClientArea::DeliverPaint() {
         FlushCanvas(rect());
     }
     deliveringFirstPaint_ = false;
-    TellFirstPaintShown();  // a paint request that flushed nothing is on the screen too
-}
-
-void ClientArea::TellFirstPaintShown() {
-    if (!FirstPaintShown) return;
-    QGuiApplication::sync();  // the window system has drawn all that was sent
-    std::exchange(FirstPaintShown, nullptr)();
 }
 
 // Where the pointer is, to a fraction of a client pixel. Qt rounds the position it hands a

@@ -110,7 +110,6 @@ class ClientArea : public QWidget {
     QPointF PointerPosition(const QMouseEvent* event) const;
     void SendMouse(uint16_t message, QMouseEvent* event);
     void DeliverPaint();
-    void TellFirstPaintShown();
     DialogWindow* owner_;
     QImage canvas_;
     QColor background_;
