@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "platform/device_pixels.h"
 #include "platform/frames.h"
@@ -12,9 +13,12 @@
 
 namespace {
 
-// Paint requests reach the dialog object from the event loop, outside Qt's own painting,
-// so that what they start (a modal box after the first paint) runs in a plain nested loop.
+// Paint requests reach the dialog object from the event loop, outside Qt's own painting. The
+// first is asked for as the area is shown, so that it comes before the window system's first
+// exposure and the window's first frame carries the canvas.
 const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+// Posted by a paint of the canvas: it runs once that paint has been flushed to the screen.
+const QEvent::Type OnScreenEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
@@ -50,6 +54,11 @@ void ClientArea::Invalidate() {
     update();
 }
 
+void ClientArea::WhenOnScreen(std::function<void()> then) {
+    whenOnScreen_.push_back(std::move(then));
+    update();
+}
+
 void ClientArea::FlushCanvas(const QRect& area) {
     // At a ratio with a fraction, the device pixels drawn for an area may reach into the next
     // client pixel.
@@ -66,22 +75,36 @@ void ClientArea::FlushCanvas(const QRect& area) {
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), Canvas());
-    if (!canvasValid_ && !paintPosted_) {
-        paintPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
+    AskForPaint();
+    if (canvasValid_ && !whenOnScreen_.empty() && !onScreenPosted_) {
+        onScreenPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(OnScreenEvent));
     }
 }
 
 bool ClientArea::event(QEvent* event) {
+    if (event->type() == QEvent::Show) AskForPaint();
     if (event->type() == DeliverPaintEvent) {
         paintPosted_ = false;
         DeliverPaint();
         return true;
     }
+    if (event->type() == OnScreenEvent) {
+        onScreenPosted_ = false;
+        for (const std::function<void()>& then : std::exchange(whenOnScreen_, {})) then();
+        return true;
+    }
     return QWidget::event(event);
 }
 
+void ClientArea::AskForPaint() {
+    if (canvasValid_ || paintPosted_) return;
+    paintPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
+}
+
 void ClientArea::DeliverPaint() {
+    Canvas();  // made at the area's size first: a canvas made afresh counts as not drawn
     canvasValid_ = true;
     TMessage msg;
     msg.Message = WM_PAINT;
