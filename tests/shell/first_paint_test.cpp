@@ -1,5 +1,6 @@
 // A window's first paint reaches the screen at once, its texts and pictures included, however
-// recent the last frame: the frame limit is for the changes that follow.
+// recent the last frame (the frame limit is for the changes that follow); the keypad's first
+// frame is already its first paint, and the About box opens over it.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QTableWidget>
 #include <QWindow>
 #include <functional>
+#include <optional>
 
 #include "engine/keys.h"
 #include "platform/frames.h"
@@ -37,7 +39,49 @@ bool RunEventsUntil(const std::function<bool()>& done) {
     return done();
 }
 
+// What the screen showed of a window right after the window system first exposed it: its
+// first frame.
+class FirstFrame : public QObject {
+  public:
+    explicit FirstFrame(QWidget* top) : top_(top) {
+        top->winId();
+        top->windowHandle()->installEventFilter(this);
+    }
+    std::optional<QImage> shown;
+
+  protected:
+    bool eventFilter(QObject* window, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(window)->isExposed() &&
+            !looked_) {
+            looked_ = true;
+            // Queued before Qt handles the exposure: it runs once that frame is flushed.
+            QMetaObject::invokeMethod(
+                this, [this] { shown = OnScreen(top_); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* top_;
+    bool looked_ = false;
+};
+
 using FirstPaint = CalculatorTest;
+
+TEST_F(FirstPaint, OfTheKeypadIsItsFirstFrame) {
+    tripped = 0;
+    QWidget* top = keypad->Window()->top;
+    FirstFrame first(top);
+    std::optional<QImage> drawn;
+    modals->Answer([&](QDialog* about) {
+        drawn = Drawn(top);
+        about->reject();
+    });
+    top->show();
+    ASSERT_TRUE(RunEventsUntil([&] { return drawn.has_value(); }));
+    ASSERT_TRUE(first.shown.has_value());
+    EXPECT_EQ(*first.shown, *drawn) << "the first frame shows the pictures the paint drew";
+}
 
 TEST_F(FirstPaint, OfTheKeypadIsOnTheScreenWhenTheAboutBoxOpens) {
     tripped = 0;
