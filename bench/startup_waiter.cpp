@@ -44,9 +44,14 @@ constexpr std::chrono::seconds Settle{2};
 constexpr std::chrono::seconds Patience{15};
 constexpr std::chrono::milliseconds PatienceToEnd{500};
 constexpr double Tolerance = 0.01;  // of the pixels that may differ from the reference
-constexpr uint32_t Colour = 0xffffff;
+constexpr uint32_t ColourMask = 0xffffff;
 
 using Command = std::vector<std::string>;
+
+// Ends the measurement; thrown, so that the program of the run is ended on the way out.
+struct Failure {
+    std::string why;
+};
 
 bool XErrorSeen = false;
 
@@ -87,10 +92,10 @@ double ShareDiffering(const Picture& picture, const Picture& reference) {
 class Desktop {
   public:
     Desktop() : display_(XOpenDisplay(nullptr)) {
-        if (display_ == nullptr) Fail("cannot open the display");
+        if (display_ == nullptr) throw Failure{"cannot open the display"};
         int major, minor;
         Bool pixmaps;
-        if (!XShmQueryVersion(display_, &major, &minor, &pixmaps)) Fail("no MIT-SHM");
+        if (!XShmQueryVersion(display_, &major, &minor, &pixmaps)) throw Failure{"no MIT-SHM"};
         XSetErrorHandler(OnXError);
         root_ = DefaultRootWindow(display_);
         pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
@@ -139,17 +144,12 @@ class Desktop {
         for (int y = 0; y < picture.height; ++y) {
             const auto* row =
                 reinterpret_cast<const uint32_t*>(image_->data + y * image_->bytes_per_line);
-            for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(row[x] & Colour);
+            for (int x = 0; x < picture.width; ++x) picture.pixels.push_back(row[x] & ColourMask);
         }
         return picture;
     }
 
   private:
-    [[noreturn]] static void Fail(const char* why) {
-        std::fprintf(stderr, "startup_waiter: %s\n", why);
-        std::exit(2);
-    }
-
     bool IsTopLevelOf(const XMapEvent& map, pid_t process) {
         if (map.event != root_ || map.override_redirect) return false;
         XErrorSeen = false;
@@ -179,8 +179,9 @@ class Desktop {
         FreeImage();
         image_ = XShmCreateImage(display_, attributes.visual, attributes.depth, ZPixmap, nullptr,
                                  &segment_, attributes.width, attributes.height);
-        if (image_ == nullptr || image_->bits_per_pixel != 32)
-            Fail("a window not of 32-bit pixels");
+        if (image_ == nullptr || image_->bits_per_pixel != 32) {
+            throw Failure{"a window not of 32-bit pixels"};
+        }
         segment_.shmid =
             shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * image_->height,
                    IPC_CREAT | 0600);
@@ -205,11 +206,6 @@ class Desktop {
     XShmSegmentInfo segment_{};
 };
 
-[[noreturn]] void Fail(const Command& command, const char* why) {
-    std::fprintf(stderr, "startup_waiter: %s %s\n", command.front().c_str(), why);
-    std::exit(1);
-}
-
 // A program started for one run, and what the screen shows of its window; ended when the run
 // is over.
 class Program {
@@ -220,7 +216,7 @@ class Program {
         for (const std::string& w : command) args.push_back(const_cast<char*>(w.c_str()));
         args.push_back(nullptr);
         process_ = fork();
-        if (process_ < 0) Fail(command, "could not be started");
+        if (process_ < 0) throw Failure{command.front() + " could not be started"};
         if (process_ == 0) {
             close(desktop.Connection());
             execvp(args[0], args.data());
@@ -242,8 +238,10 @@ class Program {
     std::optional<Picture> LookAgain() {
         pollfd events{desktop_.Connection(), POLLIN, 0};
         poll(&events, 1, static_cast<int>(LookEvery.count()));
-        if (Ended()) Fail(command_, "ended before its window was painted");
-        if (Clock::now() > start_ + Patience) Fail(command_, "was not painted in time");
+        if (Ended()) throw Failure{command_.front() + " ended before its window was painted"};
+        if (Clock::now() > start_ + Patience) {
+            throw Failure{command_.front() + " was not painted in time"};
+        }
         const bool wasMapped = window_ != None;
         desktop_.Watch(process_, window_);
         if (window_ == None) return std::nullopt;
@@ -321,18 +319,7 @@ void Report(const char* name, const Runs& runs, const char* command) {
                 Median(runs.mapped), command);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4 || std::atoi(argv[1]) < 1) {
-        std::fprintf(stderr, "usage: startup_waiter RUNS \"command a\" \"command b\"\n");
-        return 2;
-    }
-    const int pairs = std::atoi(argv[1]);
-    const Command a = Words(argv[2]);
-    const Command b = Words(argv[3]);
-    if (a.empty() || b.empty()) return 2;
-
+void Measure(int pairs, const Command& a, const Command& b, const char* nameA, const char* nameB) {
     Desktop desktop;
     const Picture referenceA = Reference(desktop, a);
     const Picture referenceB = Reference(desktop, b);
@@ -358,11 +345,30 @@ int main(int argc, char** argv) {
     }
 
     std::printf("pairs: %d\n", pairs);
-    Report("A", runsA, argv[2]);
-    Report("B", runsB, argv[3]);
+    Report("A", runsA, nameA);
+    Report("B", runsB, nameB);
     std::printf("A/B painted, ratio of the medians: %.2f\n",
                 Median(runsA.painted) / Median(runsB.painted));
     std::printf("A/B painted, median of the pairs' ratios: %.3f (quartiles %.3f to %.3f)\n",
                 Median(ratios), Quantile(ratios, 0.25), Quantile(ratios, 0.75));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 || std::atoi(argv[1]) < 1) {
+        std::fprintf(stderr, "usage: startup_waiter RUNS \"command a\" \"command b\"\n");
+        return 2;
+    }
+    const int pairs = std::atoi(argv[1]);
+    const Command a = Words(argv[2]);
+    const Command b = Words(argv[3]);
+    if (a.empty() || b.empty()) return 2;
+    try {
+        Measure(pairs, a, b, argv[2], argv[3]);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "startup_waiter: %s\n", failure.why.c_str());
+        return 1;
+    }
     return 0;
 }
