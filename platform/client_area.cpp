@@ -1,12 +1,10 @@
 // The client area of a dialog window: its canvas, paint requests and mouse messages.
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include "platform/device_pixels.h"
@@ -15,17 +13,14 @@
 
 namespace {
 
-// Paint requests reach the dialog object from the event loop, outside Qt's own painting,
-// so that what they start (a modal box after the first paint) runs in a plain nested loop.
+// Paint requests reach the dialog object from the event loop, outside Qt's own painting. The
+// first is asked for as the area is shown, so that it comes before the window system's first
+// exposure and the window's first frame carries the canvas.
 const QEvent::Type DeliverPaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-std::function<void()> FirstPaintShown;
+// Posted by a paint of the canvas: it runs once that paint has been flushed to the screen.
+const QEvent::Type OnScreenEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
-
-void SetFirstPaintShownHook(std::function<void()> hook) {
-    FirstPaintShown = std::move(hook);
-}
 
 ClientArea::ClientArea(DialogWindow* owner, QWidget* parent)
     : QWidget(parent), owner_(owner), background_(palette().color(QPalette::Window)) {
@@ -59,14 +54,19 @@ void ClientArea::Invalidate() {
     update();
 }
 
+void ClientArea::WhenOnScreen(std::function<void()> then) {
+    whenOnScreen_.push_back(std::move(then));
+    update();
+}
+
 void ClientArea::FlushCanvas(const QRect& area) {
     // At a ratio with a fraction, the device pixels drawn for an area may reach into the next
     // client pixel.
     const QRect reach = area.adjusted(0, 0, 1, 1) & rect();
     // A window's first paint goes to the screen at once: the frame limit is for what follows.
     if (deliveringFirstPaint_) {
-        repaint(reach);
-        TellFirstPaintShown();
+        update(reach);
+        PresentNow(window());
         return;
     }
     if (owner_->modal || !HoldUpdateForFrame(this, reach)) update(reach);
@@ -75,22 +75,36 @@ void ClientArea::FlushCanvas(const QRect& area) {
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), Canvas());
-    if (!canvasValid_ && !paintPosted_) {
-        paintPosted_ = true;
-        QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
+    AskForPaint();
+    if (canvasValid_ && !whenOnScreen_.empty() && !onScreenPosted_) {
+        onScreenPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(OnScreenEvent));
     }
 }
 
 bool ClientArea::event(QEvent* event) {
+    if (event->type() == QEvent::Show) AskForPaint();
     if (event->type() == DeliverPaintEvent) {
         paintPosted_ = false;
         DeliverPaint();
         return true;
     }
+    if (event->type() == OnScreenEvent) {
+        onScreenPosted_ = false;
+        for (const std::function<void()>& then : std::exchange(whenOnScreen_, {})) then();
+        return true;
+    }
     return QWidget::event(event);
 }
 
+void ClientArea::AskForPaint() {
+    if (canvasValid_ || paintPosted_) return;
+    paintPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(DeliverPaintEvent));
+}
+
 void ClientArea::DeliverPaint() {
+    Canvas();  // made at the area's size first: a canvas made afresh counts as not drawn
     canvasValid_ = true;
     TMessage msg;
     msg.Message = WM_PAINT;
@@ -101,13 +115,6 @@ void ClientArea::DeliverPaint() {
         FlushCanvas(rect());
     }
     deliveringFirstPaint_ = false;
-    TellFirstPaintShown();  // a paint request that flushed nothing is on the screen too
-}
-
-void ClientArea::TellFirstPaintShown() {
-    if (!FirstPaintShown) return;
-    QGuiApplication::sync();  // the window system has drawn all that was sent
-    std::exchange(FirstPaintShown, nullptr)();
 }
 
 // Where the pointer is, to a fraction of a client pixel. Qt rounds the position it hands a

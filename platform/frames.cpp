@@ -122,6 +122,17 @@ void PresentFrame() {
     for (FramePresenter* presenter : FramePresenter::All()) presenter->Present();
 }
 
+void PresentNow(QWidget* window) {
+    for (FramePresenter* presenter : FramePresenter::All()) {
+        if (presenter->parent() == window) {
+            presenter->Present();
+            return;
+        }
+    }
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
+
 bool HoldTextForFrame(HWND control, const char* text) {
     if (!UnattendedRun::InProgress() || control->owner == nullptr || control->owner->modal)
         return false;

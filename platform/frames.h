@@ -32,6 +32,10 @@ FrameClock::time_point NextFrame();
 // Puts what has changed in those windows on the screen now, as one frame.
 void PresentFrame();
 
+// Puts what has changed in the window on the screen now, however recent the last frame: a
+// window's first paint is seen at once.
+void PresentNow(QWidget* window);
+
 // During a macro run, a change to a keypad window waits in its control until the run's slice
 // ends: nobody can see more often than a frame, and each key stays as quick as the calculator.
 // Between its slices (about a frame each) the held changes go in and the event loop paints them

@@ -63,6 +63,10 @@ void EndPaint(HWND, const PAINTSTRUCT* paint) {
     delete paint->hdc;
 }
 
+void WhenOnScreen(HWND window, std::function<void()> then) {
+    if (ClientArea* client = ClientAreaOf(window)) client->WhenOnScreen(std::move(then));
+}
+
 HDC GetDC(HWND window) {
     ClientArea* client = ClientAreaOf(window);
     if (client == nullptr) return nullptr;

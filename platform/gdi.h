@@ -4,6 +4,8 @@
 // outside painting (GetDC) draws at once, so that what it draws is on screen before the
 // caller goes on (a key's pressed look, held and then released).
 
+#include <functional>
+
 #include "platform/types.h"
 
 struct PAINTSTRUCT {
@@ -12,6 +14,9 @@ struct PAINTSTRUCT {
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 void EndPaint(HWND window, const PAINTSTRUCT* paint);
+
+// Calls `then` from the event loop once what the window has drawn is on the screen.
+void WhenOnScreen(HWND window, std::function<void()> then);
 
 // A context for drawing at once outside painting; released before the caller returns.
 HDC GetDC(HWND window);

@@ -50,10 +50,6 @@ bool EnableMenuItem(HWND window, int command, bool enabled);
 // Starts the help viewer on a help file of the program with HELP_INDEX or HELP_HELPONHELP.
 bool WinHelp(HWND window, const char* helpFile, unsigned command, uintptr_t data);
 
-// Calls the hook, once, when a window's first paint is on the screen: before anything that
-// paint request goes on to open (the keypad's About box). For a start-up benchmark.
-void SetFirstPaintShownHook(std::function<void()> hook);
-
 // A key typed shows its pressed look before it acts: the look reaches the screen with the next
 // display frame and stays there for a short hold (the input router holds it). Input that comes
 // meanwhile ends the hold at once; it waits until the key in hand is done and is then handled

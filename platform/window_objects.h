@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -98,6 +99,8 @@ class ClientArea : public QWidget {
     void FlushCanvas(const QRect& area);
     // Asks for a paint request: the dialog object draws the canvas afresh.
     void Invalidate();
+    // Calls `then` from the event loop once what the canvas holds is on the screen.
+    void WhenOnScreen(std::function<void()> then);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,8 +112,8 @@ class ClientArea : public QWidget {
   private:
     QPointF PointerPosition(const QMouseEvent* event) const;
     void SendMouse(uint16_t message, QMouseEvent* event);
+    void AskForPaint();
     void DeliverPaint();
-    void TellFirstPaintShown();
     DialogWindow* owner_;
     QImage canvas_;
     QColor background_;
@@ -118,4 +121,6 @@ class ClientArea : public QWidget {
     bool paintPosted_ = false;
     bool painted_ = false;               // a paint request has come
     bool deliveringFirstPaint_ = false;  // the first one is being handled
+    std::vector<std::function<void()>> whenOnScreen_;
+    bool onScreenPosted_ = false;
 };

@@ -55,7 +55,8 @@ void TAbacordWindow::WMPaint(TMessage&) {
     EndPaint(HWindow, &ps);
     if (tripped == 0) {
         tripped = 1;
-        calc.Process(KeyCode::About);  // the About box greets the user once
+        // The About box greets the user once, over the keypad as first shown.
+        WhenOnScreen(HWindow, [this] { calc.Process(KeyCode::About); });
     }
 }
 

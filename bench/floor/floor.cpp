@@ -1,9 +1,6 @@
 // The floor that start-up and memory are measured against: a bare Qt window of the keypad's
 // shape (its push buttons, labels and group boxes, the menu bar, the blue background and the
 // pictures of the picture keys and legend strips) with no calculator behind it.
-//
-// With --exit-after-first-paint the process ends as soon as its first paint has reached the
-// X server, so that the whole run of the process is its start-up.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -13,8 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "resources/templates.h"
@@ -61,8 +56,7 @@ QImage Strip(const QStringList& legends) {
 
 class Keypad : public QWidget {
   public:
-    Keypad(bool exitAfterFirstPaint, QWidget* parent)
-        : QWidget(parent), exitAfterFirstPaint_(exitAfterFirstPaint) {
+    explicit Keypad(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFixedSize(CalcTemplate.w * PixelsPerUnit, CalcTemplate.h * PixelsPerUnit);
         QFont small = font();
@@ -92,18 +86,6 @@ class Keypad : public QWidget {
         for (const Picture& picture : pictures_) {
             p.drawImage(picture.at, picture.image, QRect(QPoint(0, 0), picture.at.size()));
         }
-        // The paint reaches the screen when the repaint that called this returns; the queued
-        // call runs after that.
-        if (exitAfterFirstPaint_) {
-            exitAfterFirstPaint_ = false;
-            QMetaObject::invokeMethod(
-                this,
-                [] {
-                    QGuiApplication::sync();
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
-        }
     }
 
   private:
@@ -132,7 +114,6 @@ class Keypad : public QWidget {
         return widget;
     }
 
-    bool exitAfterFirstPaint_;
     std::vector<Picture> pictures_;
 };
 
@@ -162,8 +143,6 @@ void AddMenus(QMenuBar* bar) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool exitAfterFirstPaint =
-        argc > 1 && std::strcmp(argv[1], "--exit-after-first-paint") == 0;
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle("Abacord floor");
@@ -173,7 +152,7 @@ int main(int argc, char** argv) {
     auto* bar = new QMenuBar(&window);
     AddMenus(bar);
     layout->setMenuBar(bar);
-    layout->addWidget(new Keypad(exitAfterFirstPaint, &window));
+    layout->addWidget(new Keypad(&window));
     window.show();
     return app.exec();
 }

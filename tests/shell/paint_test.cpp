@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "engine/keys.h"
+#include "platform/gdi.h"
 #include "platform/services.h"
 #include "tests/shell/picture_fixture.h"
 
@@ -122,16 +123,25 @@ TEST_F(PaintTest, TheShownWindowIsPaintedFromTheEventLoop) {
     EXPECT_EQ(drawn, DesignLayout);
 }
 
+// The About box opens once what the first paint drew is on the screen.
 TEST_F(PaintTest, OnlyTheFirstPaintOpensTheAboutBox) {
     tripped = 0;
-    modals->Answer([](QDialog* about) { ClickControl(about, IDOK); });
+    bool aboutOpened = false;
+    modals->Answer([&](QDialog* about) {
+        aboutOpened = true;
+        ClickControl(about, IDOK);
+    });
     Press({KeyCode::Shift});
-    Paint();
+    keypad->Window()->top->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return aboutOpened; }));
     EXPECT_EQ(Indicator(Indicator::Shift), " ")
         << "key 65 ran, and its closing steps cleared SHIFT";
     EXPECT_EQ(tripped, 1);
     Press({KeyCode::Shift});
     Paint();
+    bool paintShown = false;
+    WhenOnScreen(keypad->HWindow, [&] { paintShown = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintShown; }));
     EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT") << "no key was passed by a later paint";
 }
 
