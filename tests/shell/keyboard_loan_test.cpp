@@ -375,6 +375,34 @@ std::vector<HandOverCase> HandOverCases() {
     return cases;
 }
 
+// A click on the keypad while the Stack window has the keyboard makes the keypad the active
+// window at once, before the window system says so (its own move of the keyboard comes while
+// the dialog the click opened is open): the dialog gives the keyboard back to the keypad.
+TEST_F(KeypadTest, ADialogOpenedByAClickGivesTheKeyboardBackToTheWindowClicked) {
+    Activate();
+    ScriptedLateKeys* scripted = TheScriptedLateKeys();
+    ASSERT_NE(scripted, nullptr);
+    Key(Qt::Key_M, Qt::AltModifier, "m");
+    Key(Qt::Key_R, {}, "r");  // Stack and Registers...
+    QWidget* stackWindow = QApplication::activeWindow();
+    ASSERT_NE(stackWindow, nullptr);
+    ASSERT_EQ(stackWindow->windowTitle(), "Abacord Stack");
+    bool lateKeySent = false;
+    modals->Answer([&](QDialog* store) {
+        ScriptedLateKeys::FocusChange(Top()->windowHandle());
+        scripted->AtNextClosing([&](QWindow* closing, QWindow*) {
+            ScriptedLateKeys::Key(closing, Qt::Key_5, {}, "5");
+            lateKeySent = true;
+        });
+        KeyTo(store->windowHandle(), Qt::Key_Escape);
+    });
+    ClickOn(Button(KeyCode::Store));
+    EXPECT_EQ(QApplication::activeWindow(), Top()) << "the keyboard went back to the Stack window";
+    Key(Qt::Key_6, {}, "6");
+    EXPECT_TRUE(lateKeySent);
+    EXPECT_EQ(Display(), "56");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, HandOver, ::testing::ValuesIn(HandOverCases()),
                          [](const auto& info) {
                              return std::string(NameOf(info.param.borrower)) +
