@@ -49,7 +49,8 @@ class KeyboardLoan {
 
   private:
     QWidget* LenderWindow() const {
-        return lender_ != nullptr && lender_->isVisible() ? lender_->window() : nullptr;
+        QWidget* window = lender_ != nullptr ? lender_->window() : nullptr;
+        return window != nullptr && window->isVisible() ? window : nullptr;
     }
 
     QPointer<QWidget> borrower_;
