@@ -11,6 +11,7 @@
 #include "platform/click_activation.h"
 #include "platform/companion_window.h"
 #include "platform/keyboard.h"
+#include "platform/keyboard_loan.h"
 #include "platform/resources_qt.h"
 #include "platform/window_objects.h"
 
@@ -28,6 +29,9 @@ class AppMessageFilter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (ActivateClickedWindow(watched, event) || FollowKeyboardLoans(watched, event)) {
+            return true;
+        }
         if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() != nullptr) {
             return false;
         }
@@ -74,7 +78,6 @@ void ApplyWindowClass(TDialog* dialog) {
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
     std::unique_ptr<AppMessageFilter> filter;
-    ClickActivation clickActivation;
     int argc = 0;
     char** argv = nullptr;
 };
@@ -91,12 +94,10 @@ TApplication::TApplication(const char* name, int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     impl_->filter = std::make_unique<AppMessageFilter>(this);
     qApp->installEventFilter(impl_->filter.get());
-    qApp->installEventFilter(&impl_->clickActivation);
 }
 
 TApplication::~TApplication() {
     qApp->removeEventFilter(impl_->filter.get());
-    qApp->removeEventFilter(&impl_->clickActivation);
 }
 
 void TApplication::InitInstance() {

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QWidget>
 
-bool ClickActivation::eventFilter(QObject* watched, QEvent* event) {
+bool ActivateClickedWindow(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress || !event->spontaneous()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || QApplication::activeModalWidget() != nullptr ||

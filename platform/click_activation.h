@@ -3,9 +3,8 @@
 // clicked window a moment later; a dialog or box that the click opens meanwhile must already
 // know which window to give the keyboard back to when it closes: the one clicked.
 
-#include <QObject>
+class QEvent;
+class QObject;
 
-class ClickActivation : public QObject {
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
+// For the application's filter, which shows it every event. Never takes the event.
+bool ActivateClickedWindow(QObject* watched, QEvent* event);

@@ -2,7 +2,6 @@
 // notifications routed to the dialog object, and modal runs.
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -21,7 +19,7 @@
 #include "platform/extra_shortcuts.h"
 #include "platform/frames.h"
 #include "platform/input_router.h"
-#include "platform/keyboard_handover.h"
+#include "platform/keyboard_loan.h"
 #include "platform/readable_label.h"
 #include "platform/resources_qt.h"
 #include "platform/services.h"
@@ -234,16 +232,9 @@ void SelectFirstFocusText(DialogWindow* window) {
 }
 
 // A modal dialog whose Escape and close box end it with IDCANCEL.
-class ModalDialog : public QDialog {
+class ModalDialog : public KeyboardBorrowingDialog<QDialog> {
   public:
-    using QDialog::QDialog;
-
-    void done(int result) override {
-        HandKeyboardBack(this, keyboardBack);
-        QDialog::done(result);
-    }
-
-    QPointer<QWidget> keyboardBack;  // the window that gets the keyboard when this one closes
+    using KeyboardBorrowingDialog::KeyboardBorrowingDialog;
 
   protected:
     void reject() override { done(IDCANCEL); }
@@ -398,16 +389,10 @@ void TDialog::Show() {
     if (window_ != nullptr && window_->top) window_->top->show();
 }
 
+// The control that had the keyboard (in a companion of the owner, say) gets it back, also with
+// no window manager to hand it over.
 int TDialog::RunModal() {
-    auto* dialog = static_cast<ModalDialog*>(window_->top.data());
-    EndMenuMode();
-    // The window that had the keyboard (a companion of the owner, say) gets it back, else the
-    // owner; also with no window manager to hand it over.
-    const QPointer<QWidget> hadKeyboard = QApplication::activeWindow();
-    dialog->keyboardBack = hadKeyboard != nullptr ? hadKeyboard.data() : dialog->parentWidget();
-    const int result = dialog->exec();
-    PassOnKeysTakenInForClosedWindows();
-    if (dialog->keyboardBack != nullptr) dialog->keyboardBack->activateWindow();
+    const int result = ExecWithKeyboardLent(*static_cast<QDialog*>(window_->top.data()));
     return result == IDOK ? IDOK : IDCANCEL;
 }
 

@@ -1,8 +1,6 @@
 // The menu bar of a window whose template names a menu.
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
@@ -10,7 +8,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "platform/keyboard_handover.h"
+#include "platform/keyboard_loan.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
 
@@ -48,9 +46,6 @@ QString ItemText(const char* text) {
 
 QMenu* BuildPopup(DialogWindow* window, const PopupTemplate& popup, QWidget* parent) {
     auto* menu = new QMenu(QString::fromUtf8(popup.text), parent);
-    // Keys typed at once after the key that closes the menu are the window's.
-    QObject::connect(menu, &QMenu::aboutToHide, menu,
-                     [menu, window] { PassOnLateKeys(menu, window->top); });
     for (const MenuItemTemplate& item : popup.items) {
         if (item.id == 0) {
             menu->addSeparator();
@@ -62,7 +57,12 @@ QMenu* BuildPopup(DialogWindow* window, const PopupTemplate& popup, QWidget* par
         action->setEnabled(!item.grayed);
         const int id = item.id;
         action->setData(id);
-        QObject::connect(action, &QAction::triggered, menu, [window, id] { window->Command(id); });
+        // A command ends the bar's keyboard mode before it runs: Qt would leave the keyboard
+        // with a bar whose menu was opened again from the armed bar.
+        QObject::connect(action, &QAction::triggered, menu, [window, id] {
+            EndMenuMode();
+            window->Command(id);
+        });
     }
     return menu;
 }
@@ -103,6 +103,7 @@ void AttachMenu(DialogWindow* window) {
     }
     window->top->layout()->setMenuBar(bar);
     DropClashingMnemonics(window, bar);
+    LendKeyboardToMenuBar(bar);
 }
 
 bool EnableMenuItem(HWND window, int command, bool enabled) {
@@ -119,14 +120,4 @@ bool EnableMenuItem(HWND window, int command, bool enabled) {
         }
     }
     return found;
-}
-
-void EndMenuMode() {
-    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    // A bar that keeps the keyboard once its menu is closed leaves its mode on Escape, and
-    // hands the keyboard back to the control that had it.
-    auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget());
-    if (bar == nullptr) return;
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(bar, &escape);
 }

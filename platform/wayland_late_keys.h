@@ -1,16 +1,14 @@
 #pragma once
-// Wayland: the keys the compositor still sends to a closing window after Qt has destroyed its
-// surface. The compositor learns of the closing only when it reads the destruction, and keys
-// typed meanwhile are sent to the surface that had the keyboard; Qt's own keyboard drops
-// them, since the surface is gone. A keyboard of our own on the same seat hears them, and
-// hands each one on as Qt would have made it.
+// Wayland: a closing window leaves the screen at once, and the keys the compositor sends it
+// meanwhile are not lost. Some compositors (weston with its closing fade) hand the keyboard to
+// the next window only once a closing window is gone from the screen, and drop the keys typed
+// in between; a window taken off the screen together with its destruction is gone at once. Qt
+// drops the keys that come for a surface it has destroyed: the keys the compositor sent the
+// closing window before it learns of the closing are read in while the window still has its
+// surface, and those it sends after, until it moves the keyboard on, are heard by a keyboard of
+// our own on the same seat and handed on as Qt would have made them.
 
-#include <functional>
+class LateKeys;
 
-class QKeyEvent;
-class QWidget;
-
-// From the moment the window hides until the compositor moves the keyboard on, the keys that
-// come for the window's surface go to `deliver`, in the order they came. Elsewhere than on
-// Wayland, and where the window had not the keyboard, nothing comes.
-void CatchKeysAfterSurfaceGoes(QWidget* window, std::function<void(QKeyEvent&)> deliver);
+// Made once, for the life of the program.
+LateKeys* NewWaylandLateKeys();

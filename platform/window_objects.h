@@ -74,10 +74,6 @@ void SetMainDialogWindow(DialogWindow* window);
 
 // Gives a window the menu bar its template names (menu.cpp).
 void AttachMenu(DialogWindow* window);
-// Ends the menu mode of every menu bar before a modal box or dialog opens, as the old system
-// did: an open menu closes and the bar gives the keyboard back to the control that had it, so
-// the window takes keys again once the box is gone.
-void EndMenuMode();
 // Asks the dialog object for the colours of the dialog and its controls, and applies them
 // (control_colours.cpp).
 void ApplyControlColours(DialogWindow* window);

@@ -19,6 +19,7 @@
 #include "history/history.h"
 #include "history/tape_macro.h"
 #include "platform/companion_window.h"
+#include "platform/keyboard_loan.h"
 
 namespace {
 
@@ -61,11 +62,20 @@ void ShowLine(QListWidgetItem* item, const TapeLine& line) {
 // Qt's save dialog, which asks before it lets a file be overwritten; a name typed without an
 // extension gets this one. Empty when cancelled.
 QString AskSavePath(QWidget* parent, const char* caption, const char* filter, const char* suffix) {
-    QFileDialog dialog(parent, caption, QString(), filter);
+    KeyboardBorrowingDialog<QFileDialog> dialog(parent, caption, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (ExecWithKeyboardLent(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
     return dialog.selectedFiles().front();
+}
+
+// A box with OK, as QMessageBox's own warning and information boxes are.
+void ShowNote(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    KeyboardBorrowingDialog<QMessageBox> box(icon, Caption, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    ExecWithKeyboardLent(box);
 }
 
 bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
@@ -207,8 +217,8 @@ void TTapeWindow::AskAndSaveAsText() {
     if (path.isEmpty()) return;
     std::string reason;
     if (!SaveAsText(path.toStdString(), reason)) {
-        QMessageBox::warning(this, Caption,
-                             "Unable to write " + path + ": " + QString::fromStdString(reason));
+        ShowNote(this, QMessageBox::Warning,
+                 "Unable to write " + path + ": " + QString::fromStdString(reason));
     }
 }
 
@@ -218,9 +228,9 @@ void TTapeWindow::AskAndSaveAsMacro() {
     TapeMacro macro;
     std::string reason;
     if (!SaveAsMacro(path.toStdString(), macro, reason)) {
-        QMessageBox::warning(this, Caption,
-                             "Unable to write " + path + ": " + QString::fromStdString(reason));
+        ShowNote(this, QMessageBox::Warning,
+                 "Unable to write " + path + ": " + QString::fromStdString(reason));
         return;
     }
-    QMessageBox::information(this, Caption, QString::fromStdString(SavedMacroNote(macro)));
+    ShowNote(this, QMessageBox::Information, QString::fromStdString(SavedMacroNote(macro)));
 }

@@ -22,6 +22,10 @@ void ModalAnswerer::AnswerOthers(std::function<void(QDialog*)> answer) {
     others = std::move(answer);
 }
 
+void ModalAnswerer::AnswerBoxes(std::function<void(QMessageBox*)> answer) {
+    boxes = std::move(answer);
+}
+
 bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         auto* dialog = qobject_cast<QDialog*>(watched);
@@ -39,7 +43,11 @@ void ModalAnswerer::Handle(QDialog* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
         messages.push_back(
             {box->windowTitle().toStdString(), box->text().toStdString(), box->icon()});
-        box->button(QMessageBox::Ok)->click();
+        if (boxes) {
+            boxes(box);
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
         return;
     }
     if (answers.empty() && others) {
