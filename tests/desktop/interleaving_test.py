@@ -549,7 +549,7 @@ class Session:
         or after Alt, its letter and Escape have armed the bar) and picks the item: by its
         underlined letter, by the arrow keys and Return, or by a click."""
         letter, items = MENUS[title]
-        shown = visible_windows(".*") if X11 else []  # the menu's window is none of these
+        shown = visible_windows(".*") if picked == "click" else []  # the menu's is none of these
         if opened == "mouse":
             self.click_title(title, first_gap)
         else:
