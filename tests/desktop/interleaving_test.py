@@ -14,13 +14,19 @@ the stack, the registers and the sums, read over AT-SPI from the keypad and the 
 Registers window, must be what interleaving_oracle (the calculator alone, given the same keys
 and answers) shows. On Wayland only keys are sent: where weston puts a window is its own affair.
 
-plain: the keys once lost after a message box that opened while a menu was open, and the armed
-menu bar's title (X11); keys typed at once after a dialog, a box or a menu closes (both).
+Menus are opened by Alt and a letter or by a click on the title, also after Alt, the letter and
+Escape have armed the bar; their items are picked by the underlined letter, by the arrow keys
+and Return, or by a click.
+
+plain: the keys once lost after a message box that opened while a menu was open, the armed menu
+bar's title, the keyboard back on the window clicked, and a sequence once seen to lose a digit
+(X11); keys typed at once after a dialog, a box or a menu closes, and after an item picked from
+a menu opened again once Escape armed the bar (both).
 
     INTERLEAVING_SEED=N        the seed (else a random one, printed)
     INTERLEAVING_SEQUENCES=N   how many sequences (24 on X11, 6 on Wayland)
     INTERLEAVING_ACTIONS=N     actions in each (12)
-    INTERLEAVING_ONLY=I        only sequence I of the seed
+    INTERLEAVING_ONLY=I        only sequence I of the seed; in plain, only the case named I
     INTERLEAVING_REPLAY=FILE   replays one sequence as a failure prints it (FILE, or the JSON)
     INTERLEAVING_TRACE=1       prints the xdotool commands as they are sent
 """
@@ -88,8 +94,10 @@ BUTTONS = {
 PICTURES = {"Square root": 207, "ENTER": 13, "Roll down": 40, "Sigma plus": 209,
             "Sigma minus": 210}
 
-# The menu bar: each title's letter and its items, the enabled ones in order, each with what
-# the calculator does for it (None: the Stack window opens) and its underlined letter if any.
+# The menu bar: each title's letter and its items, the enabled ones in order down to the last
+# one chosen, each with what the calculator does for it (None: the Stack window opens; HELP:
+# the Help window, never chosen) and its underlined letter if any.
+HELP = "help"
 MENUS = {
     "Data": ("d", [("Copy to Clipboard", "command 501", "c"),
                    ("Paste from Clipboard", "command 502", "p")]),
@@ -102,7 +110,7 @@ MENUS = {
         ("Correlation r", 542), ("Estimate y from X", 543), ("Estimate x from X", 544)]]),
     "Module": ("m", [("Macro in use...", "command 514", None),
                      ("Stack and Registers...", None, "r")]),
-    "Help": ("h", [("About...", "key 65", "a")]),
+    "Help": ("h", [("Index", HELP, "i"), ("Using help", HELP, "u"), ("About...", "key 65", "a")]),
 }
 
 # What the oracle says opened, and the title of its window.
@@ -369,7 +377,7 @@ def choose_action(rng, focus):
     answers to whatever it opens come from its own seed, so that it replays alone."""
     kinds = ["type"] * 12 + ["digit"] * 10
     if focus == "keypad":
-        kinds += ["menu"] * 3 + ["menu mode"]
+        kinds += ["menu"] * 3 + ["menu reopened"] * 2 + ["menu mode"]
     if X11:
         kinds += ["click"] * 4 + ["picture"] * 2 + ["menu by mouse"] * 2
     kind = rng.choice(kinds)
@@ -385,10 +393,14 @@ def choose_action(rng, focus):
         action["menu mode"] = rng.choice(list(MENUS))
     else:
         title = rng.choice(list(MENUS))
-        items = MENUS[title][1]
+        items = [i for i in MENUS[title][1] if i[1] != HELP]
         if not X11 and title == "Module":
             items = items[:1]  # on Wayland a Stack window with the keyboard keeps it
-        action["menu"] = [title, rng.choice(items)[0], "keys" if kind == "menu" else "mouse"]
+        item, _, letter = rng.choice(items)
+        opened = {"menu": "keys", "menu by mouse": "mouse"}.get(kind) or rng.choice(
+            ["keys, Escape, keys"] + ["keys, Escape, mouse"] * X11)
+        picked = rng.choice(["Return"] + ["letter"] * bool(letter) + ["click"] * X11)
+        action["menu"] = [title, item, opened, picked]
     return action
 
 
@@ -429,7 +441,7 @@ def oracle_lines(action, answers):
     elif "picture" in action:
         lines = [f"picture {PICTURES[action['picture']]}"]
     elif "menu" in action:
-        title, item, _ = action["menu"]
+        title, item = action["menu"][:2]
         line = next(line for text, line, _ in MENUS[title][1] if text == item)
         lines = [line] if line else []
     else:
@@ -530,30 +542,46 @@ class Session:
             self.key("Escape")
             self.key("Escape")
         else:
-            title, item, by = action["menu"]
-            letter, items = MENUS[title]
-            underlined = next(i[2] for i in items if i[0] == item)
-            if by == "keys":
-                self.key(f"alt+{letter}", first_gap)
-                if underlined:
-                    self.key(underlined)
-                else:
-                    for _ in range([i[0] for i in items].index(item)):
-                        self.key("Down")
-                    self.key("Return")
+            self.menu_command(*action["menu"], first_gap)
+
+    def menu_command(self, title, item, opened, picked, first_gap):
+        """Opens the menu as OPENED says (Alt and its letter or a click on its title, at once
+        or after Alt, its letter and Escape have armed the bar) and picks the item: by its
+        underlined letter, by the arrow keys and Return, or by a click."""
+        letter, items = MENUS[title]
+        shown = visible_windows(".*") if picked == "click" else []  # the menu's is none of these
+        if opened == "mouse":
+            self.click_title(title, first_gap)
+        else:
+            self.key(f"alt+{letter}", first_gap)
+        if opened.startswith("keys, Escape"):
+            self.key("Escape")
+            if opened.endswith("mouse"):
+                self.click_title(title)
             else:
-                shown = visible_windows(".*")
-                self.click(centre(self.program.menu_item(title, None)), self.keypad, first_gap)
-                self.input.send()
-                entry = wait_for(f"{title} > {item} on the screen",
-                                 lambda: self.program.menu_item(title, item, showing=True))
-                self.input.point(centre(entry))
-                self.input.send()
-                def new_window_under_pointer():
-                    window = window_under_pointer()
-                    return window if window not in shown else None
-                menu = wait_for(f"the {title} menu under the pointer", new_window_under_pointer)
-                self.click(centre(entry), menu)
+                self.key(f"alt+{letter}")
+        if picked == "letter":
+            self.key(next(i[2] for i in items if i[0] == item))
+        elif picked == "Return":
+            # A menu opened by a key has its first item chosen, one opened by a click none.
+            downs = [i[0] for i in items].index(item) + opened.endswith("mouse")
+            for _ in range(downs):
+                self.key("Down")
+            self.key("Return")
+        else:
+            self.input.send()
+            entry = wait_for(f"{title} > {item} on the screen",
+                             lambda: self.program.menu_item(title, item, showing=True))
+            self.input.point(centre(entry))
+            self.input.send()
+            def new_window_under_pointer():
+                window = window_under_pointer()
+                return window if window not in shown else None
+            menu = wait_for(f"the {title} menu under the pointer", new_window_under_pointer)
+            self.click(centre(entry), menu)
+
+    def click_title(self, title, ms=None):
+        self.click(centre(self.program.menu_item(title, None)), self.keypad, ms)
 
     # The answers. Each ends with the key or click that closes the window, and the next
     # action follows without waiting for the window to go.
@@ -734,7 +762,7 @@ def focus_after(action, focus):
     if "menu" in action:
         if action["menu"][1] == "Stack and Registers...":
             return "stack"
-        if action["menu"][2] == "mouse":
+        if "mouse" in action["menu"][2]:
             return "keypad"
     return focus
 
@@ -884,18 +912,102 @@ def armed_menu_title_shows():
     return problems
 
 
+# The menu's title, how it is opened again after Escape, and how its first item is picked.
+MENU_REOPENED_CASES = [("Statistics", "keys", "Return"), ("Module", "keys", "Return")]
+if X11:
+    MENU_REOPENED_CASES += [("Statistics", "keys", "click"), ("Statistics", "mouse", "Return"),
+                            ("Module", "keys", "click")]
+
+
+def keys_after_a_menu_reopened():
+    """Alt and a letter, Escape, the same menu again by Alt and the letter or by its title, and
+    an item picked by Return or by a click: the command runs, and the keys typed after it reach
+    the keypad."""
+    problems = []
+    for title, reopened_by, picked_by in MENU_REOPENED_CASES:
+        what = f"alt+{MENUS[title][0]} Escape, {title} by {reopened_by}, an item by {picked_by}"
+        program = started()
+        try:
+            first_item = MENUS[title][1][0][0]
+            def item_showing():
+                return program.menu_item(title, first_item, showing=True)
+            keys(f"alt+{MENUS[title][0]}", delay=CHORD_HOLD_MS[1])
+            wait_for(f"the {title} menu", item_showing)
+            keys("Escape")
+            wait_for(f"the {title} menu to close", lambda: not item_showing())
+            if reopened_by == "keys":
+                keys(f"alt+{MENUS[title][0]}", delay=CHORD_HOLD_MS[1])
+            else:
+                point = centre(program.menu_item(title, None))
+                xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+            entry = wait_for(f"the {title} menu again", item_showing)
+            if picked_by == "Return":
+                # A menu opened by the mouse has no item chosen yet.
+                keys(*["Down"] * (reopened_by == "mouse"), "Return")
+            else:
+                point = centre(entry)
+                xdotool("mousemove", str(point[0]), str(point[1]))
+                wait_for("the menu under the pointer",
+                         lambda: window_under_pointer() not in (window_named(KEYPAD), None))
+                xdotool("click", "1")
+            wait_for(f"the {title} menu to close again", lambda: not item_showing())
+            time.sleep(0.3)
+            keys("4", "5")
+            problems += expect_display(program, "45", what)
+        except Failure as failure:
+            problems.append(f"{what}: {failure}")
+        finally:
+            program.close()
+    return problems
+
+
+# A sequence that lost the last digit 5 times in 13, the display 0 where the calculator alone
+# shows 00: it needs the menus before it and the click on 0 right after the key 0. A word is
+# a key typed, "click:" and a push button's caption, "menu" Statistics opened and left, or "copy"
+# Data > Copy to Clipboard by its letter.
+LOST_DIGIT = ("1 menu slash 9 0 Home copy 7 click:8 slash copy copy Delete Prior slash click:2 7 "
+              "minus click:x<>y KP_Multiply 1 6 3 x h 3 minus 1 x 0 click:0")
+LOST_DIGIT_RUNS = 5  # each with gaps of its own
+
+
+def lost_digit_action(word):
+    if word == "menu":
+        return {"menu mode": "Statistics"}
+    if word == "copy":
+        return {"menu": ["Data", "Copy to Clipboard", "keys", "letter"]}
+    if word.startswith("click:"):
+        return {"click": word[len("click:"):]}
+    return {"type": word}
+
+
+def the_sequence_that_lost_a_digit():
+    problems = []
+    for run in range(LOST_DIGIT_RUNS):
+        rng = random.Random(f"lost digit/{run}")
+        sequence = {"about": rng.randrange(10**6),
+                    "actions": [{"seed": rng.randrange(10**6), **lost_digit_action(word)}
+                                for word in LOST_DIGIT.split()]}
+        found = run_sequence(sequence)
+        if found:
+            problems += [f"run {run}: {problem}" for problem in found] + how_to_replay(sequence)
+    return problems
+
+
 PLAIN_CASES = {"x11": [keys_after_a_box_opened_over_a_menu, armed_menu_title_shows,
-                       keys_right_after_a_dialog_closed, keyboard_back_to_the_window_clicked],
-               "wayland": [keys_right_after_a_dialog_closed]}
+                       keys_right_after_a_dialog_closed, keyboard_back_to_the_window_clicked,
+                       keys_after_a_menu_reopened, the_sequence_that_lost_a_digit],
+               "wayland": [keys_right_after_a_dialog_closed, keys_after_a_menu_reopened]}
 
 
-def report(title, problems, sequence=None, replay=None):
+def how_to_replay(sequence, drawn_by=None):
+    return [f"replay with {drawn_by + ', or with ' if drawn_by else ''}INTERLEAVING_REPLAY=FILE, "
+            "FILE holding:", json.dumps(sequence, ensure_ascii=False)]
+
+
+def report(title, problems):
     print(f"FAIL {title}", flush=True)
     for problem in problems:
-        print(f"    {problem}")
-    if sequence is not None:
-        print(f"    replay with {replay}, or with INTERLEAVING_REPLAY=FILE, FILE holding:")
-        print("    " + json.dumps(sequence, ensure_ascii=False), flush=True)
+        print(f"    {problem}", flush=True)
 
 
 def main():
@@ -909,15 +1021,18 @@ def main():
         return 1 if problems else 0
 
     failed = 0
+    only = os.environ.get("INTERLEAVING_ONLY")
     if PART == "plain":
         for case in PLAIN_CASES[PLATFORM]:
+            if only and case.__name__ != only:
+                continue
             try:
                 problems = case()
             except Failure as failure:
                 problems = [str(failure)]
             if problems:
                 failed += 1
-                report(case.__name__, problems)
+                report(case.__name__, problems + [f"rerun with INTERLEAVING_ONLY={case.__name__}"])
             else:
                 print(f"ok {case.__name__}", flush=True)
         return 1 if failed else 0
@@ -925,7 +1040,6 @@ def main():
     seed = int(os.environ.get("INTERLEAVING_SEED") or random.SystemRandom().randrange(10**6))
     count = int(os.environ.get("INTERLEAVING_SEQUENCES", "24" if X11 else "6"))
     length = int(os.environ.get("INTERLEAVING_ACTIONS", "12"))
-    only = os.environ.get("INTERLEAVING_ONLY")
     print(f"INTERLEAVING_SEED={seed}: {count} sequences of {length} actions on {PLATFORM}",
           flush=True)
     for index in [int(only)] if only else range(count):
@@ -933,9 +1047,9 @@ def main():
         problems = run_sequence(sequence)
         if problems:
             failed += 1
-            report(f"sequence {index} of seed {seed}", problems, sequence,
-                   f"INTERLEAVING_SEED={seed} INTERLEAVING_ACTIONS={length} "
-                   f"INTERLEAVING_ONLY={index}")
+            report(f"sequence {index} of seed {seed}", problems + how_to_replay(
+                sequence, f"INTERLEAVING_SEED={seed} INTERLEAVING_ACTIONS={length} "
+                          f"INTERLEAVING_ONLY={index}"))
     print(f"{failed} failed, in {time.monotonic() - started_at:.0f} s", flush=True)
     return 1 if failed else 0
 
