@@ -1,61 +1,17 @@
-// TApplication on Qt: the application object, the main window and the message loop, with an
-// application-wide filter standing for the loop's first look at every key.
+// TApplication on Qt: the application object, the main window and the message loop. The input
+// router's filter stands for the loop's first look at every key.
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
 #include <clocale>
 
 #include "platform/classlib.h"
-#include "platform/click_activation.h"
 #include "platform/companion_window.h"
-#include "platform/keyboard.h"
-#include "platform/keyboard_loan.h"
+#include "platform/input_router.h"
 #include "platform/resources_qt.h"
 #include "platform/window_objects.h"
 
 namespace {
-
-// Offers every key aimed at the main window to ProcessAppMsg, first as the key going down,
-// then as the character it types, and swallows it when taken. Modal dialogs and message boxes
-// run loops of their own that never offered keys to the application, so nothing is offered
-// while one is open. A key not taken travels on to the parent widgets and is offered again
-// on the way; the answer is the same, so it is still not taken. A key aimed at a companion of
-// the main window counts as aimed at the main window.
-class AppMessageFilter : public QObject {
-  public:
-    explicit AppMessageFilter(TApplication* app) : app_(app) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (ActivateClickedWindow(watched, event) || FollowKeyboardLoans(watched, event)) {
-            return true;
-        }
-        if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() != nullptr) {
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const TDialog* main = app_->MainWindow;
-        if (widget == nullptr || main == nullptr || main->Window() == nullptr ||
-            KeyWindowOf(widget->window()) != main->Window()->top) {
-            return false;
-        }
-        // While the menu bar has the keyboard, its keys move through the menus.
-        if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr) return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        TMessage msg = KeyDownMessage(*key, main->HWindow);
-        if (app_->ProcessAppMsg(msg) ||
-            (CharMessage(*key, main->HWindow, msg) && app_->ProcessAppMsg(msg))) {
-            key->accept();
-            return true;
-        }
-        return false;
-    }
-
-  private:
-    TApplication* app_;
-};
 
 // The main window as its class and template describe it: the class's icon, a caption, a
 // minimize box but no maximize box, and a client area of fixed size.
@@ -77,7 +33,7 @@ void ApplyWindowClass(TDialog* dialog) {
 
 struct TApplication::Impl {
     std::unique_ptr<QApplication> ownApp;
-    std::unique_ptr<AppMessageFilter> filter;
+    std::unique_ptr<QObject> filter;
     int argc = 0;
     char** argv = nullptr;
 };
@@ -92,7 +48,7 @@ TApplication::TApplication(const char* name, int argc, char** argv)
     // Qt takes the locale from the environment; numbers are always read and written with a
     // decimal point.
     std::setlocale(LC_NUMERIC, "C");
-    impl_->filter = std::make_unique<AppMessageFilter>(this);
+    impl_->filter = MakeInputFilter(this);
     qApp->installEventFilter(impl_->filter.get());
 }
 

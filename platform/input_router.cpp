@@ -2,7 +2,10 @@
 
 #include "platform/input_router.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
@@ -10,7 +13,11 @@
 #include <optional>
 #include <utility>
 
+#include "platform/click_activation.h"
+#include "platform/companion_window.h"
 #include "platform/frames.h"
+#include "platform/keyboard.h"
+#include "platform/keyboard_loan.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
 
@@ -160,7 +167,53 @@ void SliceTimeout() {
     DeliverWaiting();
 }
 
+// The application's one filter, which sees every event of the program: a click makes its window
+// the active one at once, the keyboard's loans are followed, and every key aimed at the main
+// window is offered to ProcessAppMsg, first as the key going down,
+// then as the character it types, and swallows it when taken. Modal dialogs and message boxes
+// run loops of their own that never offered keys to the application, so nothing is offered
+// while one is open. A key not taken travels on to the parent widgets and is offered again
+// on the way; the answer is the same, so it is still not taken. A key aimed at a companion of
+// the main window counts as aimed at the main window.
+class InputFilter : public QObject {
+  public:
+    explicit InputFilter(TApplication* app) : app_(app) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (ActivateClickedWindow(watched, event) || FollowKeyboardLoans(watched, event)) {
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() != nullptr) {
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const TDialog* main = app_->MainWindow;
+        if (widget == nullptr || main == nullptr || main->Window() == nullptr ||
+            KeyWindowOf(widget->window()) != main->Window()->top) {
+            return false;
+        }
+        // While the menu bar has the keyboard, its keys move through the menus.
+        if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        TMessage msg = KeyDownMessage(*key, main->HWindow);
+        if (app_->ProcessAppMsg(msg) ||
+            (CharMessage(*key, main->HWindow, msg) && app_->ProcessAppMsg(msg))) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    TApplication* app_;
+};
+
 }  // namespace
+
+std::unique_ptr<QObject> MakeInputFilter(TApplication* app) {
+    return std::make_unique<InputFilter>(app);
+}
 
 bool KeyInHand() {
     return Held || Sliced || UnattendedRun::InProgress();

@@ -9,10 +9,16 @@
 // messages at once.
 
 #include <functional>
+#include <memory>
 
 #include "platform/classlib.h"
 
 struct DialogWindow;
+class QObject;
+class TApplication;
+
+// The application's one event filter, the router's front door (the application installs it).
+std::unique_ptr<QObject> MakeInputFilter(TApplication* app);
 
 // Hands the message to the window's object, or queues it when it must wait its turn. A command
 // or click whose object draws a pressed look for it is held with that look first, and acts when
