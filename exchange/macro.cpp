@@ -55,9 +55,13 @@ bool TAbacord::StartRun() {
         ShowMessage(panel, MessageName::UnableToOpen);
         return false;
     }
-    run_.reset(new MacroRun(*this, panel, file));
-    panel.MacroRunStarts();
+    BeginRun(file);
     return true;
+}
+
+void TAbacord::BeginRun(std::FILE* macro) {
+    run_.reset(new MacroRun(*this, panel, macro));
+    panel.MacroRunStarts();
 }
 
 void TAbacord::RunFile() {
@@ -65,6 +69,12 @@ void TAbacord::RunFile() {
     while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
     run_.reset();
+}
+
+void TAbacord::RunMacro(std::FILE* macro) {
+    BeginRun(macro);
+    while (ContinueKey(std::numeric_limits<std::size_t>::max())) {
+    }
 }
 
 void MacroRunDeleter::operator()(MacroRun* run) const {

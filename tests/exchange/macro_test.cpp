@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -248,6 +249,33 @@ TEST_F(MacroTest, TheRunKeyInSlicesEndsAsTheWholeKey) {
             EXPECT_EQ(std::exchange(panel->messages, {}).size(), wholeMessages.size())
                 << macro << " in slices of " << slice;
         }
+    }
+}
+
+// A front end that has the macro open already (standard input, a text) hands the stream to
+// the calculator: the run is the Run key's on the same text, its messages, closing steps and
+// display included.
+TEST_F(MacroTest, AMacroFromAStreamRunsAsItsFileDoes) {
+    const std::string macros[] = {
+        "", "2\n3+", "\\f\n\\s", "5\n6\n7\\z8", "2\n\\f", std::string(100, '9'), "1\r\n2+\r\n"};
+    for (const std::string& macro : macros) {
+        Restart();
+        RunMacro(macro);
+        const CalculatorState byName = StateOf(*calc);
+        const std::string shown = Display();
+        const std::vector<std::string> messages = TakeMessages();
+
+        Restart();
+        std::string text = macro;  // fmemopen reads the buffer it is given
+        std::FILE* stream = fmemopen(text.data(), text.size(), "r");
+        ASSERT_NE(stream, nullptr);
+        calc->RunMacro(stream);
+        EXPECT_FALSE(calc->MacroRunning());
+        EXPECT_EQ(StateOf(*calc), byName) << macro;
+        EXPECT_EQ(Display(), shown) << macro;
+        EXPECT_EQ(TakeMessages(), messages) << macro;
+        EXPECT_EQ(panel->macroRuns, 1);
+        EXPECT_EQ(panel->runDepth, 0);
     }
 }
 
