@@ -152,8 +152,10 @@ class TAbacord {
     bool LoadMacro(const std::string& path);
     // The Run key on a macro the front end has open already (standard input, a text in
     // memory): the same run, its closing steps included, read to the stream's end. The stream
-    // is closed when the run ends. Not for use while a run is open.
-    void RunMacro(std::FILE* macro);
+    // is closed when the run ends. 0 when it was read to its end (or a bad escape ended the
+    // run); otherwise the system's number for the error of the read that failed, where the
+    // run ended. Not for use while a run is open.
+    int RunMacro(std::FILE* macro);
 
     // Keys that open dialogs: the panel asks, the key applies the answer.
     void AboutKey();

@@ -71,10 +71,14 @@ void TAbacord::RunFile() {
     run_.reset();
 }
 
-void TAbacord::RunMacro(std::FILE* macro) {
+int TAbacord::RunMacro(std::FILE* macro) {
     BeginRun(macro);
-    while (ContinueKey(std::numeric_limits<std::size_t>::max())) {
+    while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
+    const int readError = run_->ReadError();
+    run_.reset();
+    ClosingSteps(KeyCode::Run);
+    return readError;
 }
 
 void MacroRunDeleter::operator()(MacroRun* run) const {

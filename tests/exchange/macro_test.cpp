@@ -1,9 +1,11 @@
 // Macro files: loading the file chosen, running it, escapes, line pieces, and files that are
 // not what a macro should be.
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -269,7 +271,7 @@ TEST_F(MacroTest, AMacroFromAStreamRunsAsItsFileDoes) {
         std::string text = macro;  // fmemopen reads the buffer it is given
         std::FILE* stream = fmemopen(text.data(), text.size(), "r");
         ASSERT_NE(stream, nullptr);
-        calc->RunMacro(stream);
+        EXPECT_EQ(calc->RunMacro(stream), 0) << macro;
         EXPECT_FALSE(calc->MacroRunning());
         EXPECT_EQ(StateOf(*calc), byName) << macro;
         EXPECT_EQ(Display(), shown) << macro;
@@ -277,6 +279,18 @@ TEST_F(MacroTest, AMacroFromAStreamRunsAsItsFileDoes) {
         EXPECT_EQ(panel->macroRuns, 1);
         EXPECT_EQ(panel->runDepth, 0);
     }
+}
+
+// A read that fails ends the run as the end of the file would, and its error is told.
+TEST_F(MacroTest, AStreamThatFailsToBeReadSaysWhy) {
+    Type("7");
+    const int folder = open(Dir().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    std::FILE* stream = fdopen(folder, "r");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(calc->RunMacro(stream), EISDIR);
+    EXPECT_EQ(stack.X, 7) << "the run's one line pressed ENTER";
+    EXPECT_FALSE(calc->MacroRunning());
 }
 
 }  // namespace
