@@ -28,22 +28,22 @@ constexpr char Usage[] =
     "usage: abacord-batch [--fix N] [--deg|--rad|--hms] [--sci] [--stack] [--registers]\n"
     "                     [--full] [--answer VALUE]... [-e TEXT | FILE.abk]...\n";
 
-// Where the program's standard streams lead.
-enum class Streams {
-    Usual,        // the input through a pipe on standard input, standard output a file
-    InputClosed,  // no standard input at all
-    OutputFull,   // standard output a device that takes nothing (its text is not checked)
-    NamedPipe,    // the input through the named pipe "pipe" in the work folder
+// Where the program's standard streams lead: by default the input through a pipe on standard
+// input, standard output and error into files.
+struct Streams {
+    int closed = -1;          // this standard descriptor closed before the program starts
+    bool outputFull = false;  // standard output a device that takes nothing (text not checked)
+    bool namedPipe = false;   // the input through the named pipe "pipe" in the work folder
 };
 
 struct BatchCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> arguments;
     std::optional<std::string> input;  // written into a pipe, then `blankLines` line feeds
     std::string out;
     std::string err;
     int status;
-    Streams streams = Streams::Usual;
+    Streams streams = {};
     bool outIsPrefix = false;  // the help text is checked by its first lines
     std::size_t blankLines = 0;
 };
@@ -238,7 +238,8 @@ const BatchCase Cases[] = {
      {"--registers", "--answer", "7", "-e", "2.5\\S\n3\n4\\+"},
      {},
      "4.0000\n" + Registers(7, "2.5000") +
-         "n 1\nΣx 4.0000\nΣx² 16.0000\nΣy 2.5000\nΣy² 6.2500\nΣxy 10.0000\n",
+         "n 1\nΣx 4.0000\nΣx² 16.0000\nΣy 2.5000\nΣy² 6.2500\nΣxy 10.0000\n"
+         "slope\nintercept\nr\n",
      "",
      0},
     {"RegistersWithTheLine",
@@ -262,7 +263,7 @@ const BatchCase Cases[] = {
              }
              return lines;
          }() +
-         "n 0\nΣx 0\nΣx² 0\nΣy 0\nΣy² 0\nΣxy 0\n",
+         "n 0\nΣx 0\nΣx² 0\nΣy 0\nΣy² 0\nΣxy 0\nslope\nintercept\nr\n",
      "",
      0},
 
@@ -346,28 +347,39 @@ const BatchCase Cases[] = {
      UsageError("--answer needs the answer for a dialog"),
      2},
 
-    // Streams are read to their end and kept; one named twice gives its text to both.
+    // Streams run as they are read, with no limit; one named twice is kept, to give its one
+    // text to both.
     {"DevStdin", {"/dev/stdin"}, "2\n3+", "5.0000\n", "", 0},
     {"ProcessSubstitution", {"/dev/fd/0"}, "2\n3+", "5.0000\n", "", 0},
-    {"NamedPipe", {"pipe"}, "2\n3*", "6.0000\n", "", 0, Streams::NamedPipe},
+    {"NamedPipe", {"pipe"}, "2\n3*", "6.0000\n", "", 0, {.namedPipe = true}},
     {"StandardInputTwice", {"-", "/dev/stdin", "-"}, "2\n3-", "-1.0000\n-1.0000\n-1.0000\n", "", 0},
-    {"LongStreamKept",
+    {"NamedPipeTwice",
+     {"pipe", "sum.abk", "pipe"},
+     "2\n3*",
+     "6.0000\n5.0000\n6.0000\n",
+     "",
+     0,
+     {.namedPipe = true}},
+    {"StreamStopsWhereTheRunDoes",
      {"-"},
      "\\ ",
      "0.0000\n",
      At("-:1", "Macro Error: Bad data at line 1"),
      1,
-     Streams::Usual,
+     {},
      false,
      100 * MiB},
-    {"StreamBeyondTheLimit",
-     {"-", "sum.abk"},
+    {"StreamBeyondTheKeptSizeRuns", {"-"}, "1", "1.0000\n", "", 0, {}, false, 256 * MiB},
+    {"StreamNamedTwiceBeyondTheKeptSize",
+     {"-", "/dev/stdin", "sum.abk"},
      "1",
-     "\n5.0000\n",
-     "abacord-batch: standard input: more than 256 MiB; a macro read from a stream is kept to "
+     "\n\n5.0000\n",
+     "abacord-batch: standard input: more than 256 MiB; a stream named more than once is kept to "
+     "that size\n"
+     "abacord-batch: /dev/stdin: more than 256 MiB; a stream named more than once is kept to "
      "that size\n",
      1,
-     Streams::Usual,
+     {},
      false,
      256 * MiB},
 
@@ -410,31 +422,100 @@ const BatchCase Cases[] = {
      "\n5.0000\n",
      "abacord-batch: standard input: Bad file descriptor\n",
      1,
-     Streams::InputClosed},
+     {.closed = STDIN_FILENO}},
     {"StandardInputClosedAfterAnExpression",
      {"-e", "1", "-"},
      {},
      "1.0000\n\n",
      "abacord-batch: standard input: Bad file descriptor\n",
      1,
-     Streams::InputClosed},
+     {.closed = STDIN_FILENO}},
     {"OutputLost",
      {"sum.abk"},
      {},
      "",
      "abacord-batch: standard output: No space left on device\n",
      1,
-     Streams::OutputFull},
+     {.outputFull = true}},
     {"HelpLost",
      {"--help"},
      {},
      "",
      "abacord-batch: standard output: No space left on device\n",
      1,
-     Streams::OutputFull},
-    {"Help", {"--help"}, {}, Usage, "", 0, Streams::Usual, true},
+     {.outputFull = true}},
+    {"Help", {"--help"}, {}, Usage, "", 0, {}, true},
     {"Version", {"--version"}, {}, "abacord-batch " ABACORD_VERSION "\n", "", 0},
 };
+
+// 3000 lines of 1+ after a character that is no key: its total tells whether anything was
+// added to the macro, or its result taken away. A descriptor of the program's own that took a
+// closed standard stream's number once ran the program's messages as keys, and wrote the
+// result where nobody reads.
+const std::string CountingMacro = "e" + Repeated("\n1+", 3000);
+constexpr char CountingFile[] = "count.abk";
+constexpr char Counted[] = "3000.0000\n";
+
+// Each standard stream closed, for each kind of macro.
+std::vector<BatchCase> ClosedStreamCases() {
+    struct Source {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::optional<std::string> input;
+        bool namedPipe;
+    };
+    const Source sources[] = {
+        {"Expression", {"-e", CountingMacro}, {}, false},
+        {"StandardInput", {"-"}, CountingMacro, false},
+        {"File", {CountingFile}, {}, false},
+        {"NamedPipe", {"pipe"}, CountingMacro, true},
+    };
+    const std::string where[] = {"-e #1", "-", CountingFile, "pipe"};
+    const std::string outputLost = "abacord-batch: standard output: Bad file descriptor\n";
+    std::vector<BatchCase> cases;
+    for (std::size_t i = 0; i < std::size(sources); ++i) {
+        const Source& s = sources[i];
+        const std::string ignored = At(where[i] + ":1", "'e' is no key; ignored");
+        if (s.arguments[0] == "-") {
+            cases.push_back({std::string("InputClosed") + s.name,
+                             s.arguments,
+                             {},
+                             "\n",
+                             "abacord-batch: standard input: Bad file descriptor\n",
+                             1,
+                             {.closed = STDIN_FILENO}});
+        } else {
+            cases.push_back({std::string("InputClosed") + s.name,
+                             s.arguments,
+                             s.input,
+                             Counted,
+                             ignored,
+                             1,
+                             {.closed = STDIN_FILENO, .namedPipe = s.namedPipe}});
+        }
+        cases.push_back({std::string("OutputClosed") + s.name,
+                         s.arguments,
+                         s.input,
+                         "",
+                         ignored + outputLost,
+                         1,
+                         {.closed = STDOUT_FILENO, .namedPipe = s.namedPipe}});
+        cases.push_back({std::string("ErrorClosed") + s.name,
+                         s.arguments,
+                         s.input,
+                         Counted,
+                         "",
+                         1,
+                         {.closed = STDERR_FILENO, .namedPipe = s.namedPipe}});
+    }
+    return cases;
+}
+
+std::vector<BatchCase> AllCases() {
+    std::vector<BatchCase> cases(std::begin(Cases), std::end(Cases));
+    for (BatchCase& c : ClosedStreamCases()) cases.push_back(std::move(c));
+    return cases;
+}
 
 struct Outcome {
     std::string out, err;
@@ -482,15 +563,16 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
         Write(work_ / "sum.abk", "2\n3+\n");
         Write(work_ / "add.abk", "+\n");
         Write(work_ / "log0.abk", "0\\o\n");
+        Write(work_ / CountingFile, CountingMacro);
     }
     void TearDown() override { fs::remove_all(root_); }
 
     // Runs the program in the work folder, with its temporary files in the spool folder.
     Outcome Run(const BatchCase& c) {
-        const fs::path out = c.streams == Streams::OutputFull ? "/dev/full" : root_ / "stdout";
+        const fs::path out = c.streams.outputFull ? "/dev/full" : root_ / "stdout";
         const fs::path err = root_ / "stderr";
         fs::path namedPipe;
-        if (c.streams == Streams::NamedPipe) {
+        if (c.streams.namedPipe) {
             namedPipe = work_ / "pipe";
             if (mkfifo(namedPipe.c_str(), 0600) != 0) return {};
         }
@@ -504,15 +586,11 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (outFile < 0 || errFile < 0 || chdir(work_.c_str()) != 0) _exit(127);
-            if (c.streams == Streams::InputClosed) {
-                close(STDIN_FILENO);
-            } else {
-                dup2(pipeEnds[0], STDIN_FILENO);
-            }
-            close(pipeEnds[0]);
+            dup2(pipeEnds[0], STDIN_FILENO);
             dup2(outFile, STDOUT_FILENO);
             dup2(errFile, STDERR_FILENO);
-            close(pipeEnds[1]);
+            for (const int d : {pipeEnds[0], pipeEnds[1], outFile, errFile}) close(d);
+            if (c.streams.closed >= 0) close(c.streams.closed);
             setenv("TMPDIR", spool_.c_str(), 1);
             const rlimit files{OpenFilesAllowed, OpenFilesAllowed};
             setrlimit(RLIMIT_NOFILE, &files);
@@ -530,7 +608,7 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             kill(writer, SIGKILL);
             waitpid(writer, nullptr, 0);
         }
-        return {c.streams == Streams::OutputFull ? "" : Contents(out), Contents(err),
+        return {c.streams.outputFull ? "" : Contents(out), Contents(err),
                 WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
@@ -551,9 +629,9 @@ TEST_P(BatchTest, OutputMessagesAndStatus) {
     EXPECT_TRUE(fs::is_empty(spool_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BatchTest, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Cases, BatchTest, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<BatchCase>& info) {
-                             return std::string(info.param.name);
+                             return info.param.name;
                          });
 
 }  // namespace
