@@ -105,5 +105,10 @@ int main(int argc, char** argv) {
         }
         if (!output.Write(report)) return output.Lost();
     }
+    for (std::size_t i = answers.Taken(); i < answers.All().size(); ++i) {
+        Complain("--answer #" + std::to_string(i + 1) + ": '" + answers.All()[i] +
+                 "' left unused (no dialog asked for it)");
+        clean = false;
+    }
     return clean ? ExitClean : ExitReported;
 }

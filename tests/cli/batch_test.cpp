@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -73,6 +74,19 @@ std::string Registers(int reg, const std::string& value) {
     }
     return lines;
 }
+
+// The lines of --stack and --registers for a macro that could not run: the names alone.
+std::string NamesAlone() {
+    std::string lines = "S\nT\nZ\nY\nX\n";
+    for (int r = 0; r < 20; ++r) {
+        char name[8];
+        std::snprintf(name, sizeof name, "R%02d\n", r);
+        lines += name;
+    }
+    return lines + "n\nΣx\nΣx²\nΣy\nΣy²\nΣxy\nslope\nintercept\nr\n";
+}
+
+constexpr char Cut[] = "number longer than 15 characters: its first 15 kept, the rest dropped";
 
 // The program runs with no more files open at once than this; more -e options than that still
 // run, as each is kept only for its own run.
@@ -174,7 +188,7 @@ const BatchCase Cases[] = {
      {"-"},
      std::string(79, '1') + "1\\ ",
      "1\n",
-     At("-:2", "Macro Error: Bad data at line 2"),
+     At("-:1", Cut) + At("-:2", "Macro Error: Bad data at line 2"),
      1},
     {"MessagesNameTheirFile",
      {"sum.abk", "log0.abk"},
@@ -221,6 +235,7 @@ const BatchCase Cases[] = {
      "",
      0},
     {"Full", {"--full", "-e", "2\n3/"}, {}, "0.6666666666666666667\n", "", 0},
+    {"FullWithNoExponent", {"--full", "--answer", "7", "-e", "5\\e"}, {}, "50000000\n", "", 0},
     {"FullStack",
      {"--full", "--stack", "-e", "0.1\n3\\q"},
      {},
@@ -383,6 +398,49 @@ const BatchCase Cases[] = {
      false,
      256 * MiB},
 
+    // What the keypad would cut or ignore in a number is said, once per number cut.
+    {"FifteenCharactersFit", {"-e", "123456789012345"}, {}, "1.2346E+14\n", "", 0},
+    {"NumberLongerThanTheEntry",
+     {"-e", "1\n12345678901234567"},
+     {},
+     "1.2346E+14\n",
+     At("-e #1:2", Cut),
+     1},
+    {"EachNumberCutIsTold",
+     {"-e", "12345678901234567+12345678901234567"},
+     {},
+     "1.2346E+14\n",
+     At("-e #1:1", Cut) + At("-e #1:1", Cut),
+     1},
+    {"EachPieceOfALongLineIsANumber",
+     {"-"},
+     std::string(100, '1'),
+     "1.1111E+14\n",
+     At("-:1", Cut) + At("-:2", Cut),
+     1},
+    {"SecondPoints",
+     {"-e", "1.2.3.4"},
+     {},
+     "1.2340\n",
+     At("-e #1:1", "second point in a number; ignored") +
+         At("-e #1:1", "second point in a number; ignored"),
+     1},
+
+    // Every number of the command line is read one way; an answer no dialog took is told.
+    {"NumbersWithLeadingZerosAndSigns",
+     {"--fix", "03", "--answer", "07", "--answer", "+7", "-e", "42\\S\n\\C\\R"},
+     {},
+     "42.000\n",
+     "",
+     0},
+    {"AnswersLeftUnused",
+     {"--answer", "7", "--answer", "8", "-e", "1\\S", "--answer", "rad,sci,2"},
+     {},
+     "1.0000\n",
+     "abacord-batch: --answer #2: '8' left unused (no dialog asked for it)\n"
+     "abacord-batch: --answer #3: 'rad,sci,2' left unused (no dialog asked for it)\n",
+     1},
+
     // What cannot be run, bad usage and lost output.
     {"MissingFileAndTheOthersStillRun",
      {"missing.abk", "sum.abk"},
@@ -391,6 +449,14 @@ const BatchCase Cases[] = {
      "abacord-batch: missing.abk: No such file or directory\n",
      1},
     {"Directory", {"folder"}, {}, "\n", "abacord-batch: folder: Is a directory\n", 1},
+    {"AMacroThatCannotRunKeepsItsLines",
+     {"--stack", "--registers", "missing.abk", "-e", "1"},
+     {},
+     "\n" + NamesAlone() + "1.0000\nS 0.0000\nT 0.0000\nZ 1.0000\nY 1.0000\nX 1.0000\n" +
+         Registers(-1, "") +
+         "n 0\nΣx 0.0000\nΣx² 0.0000\nΣy 0.0000\nΣy² 0.0000\nΣxy 0.0000\nslope\nintercept\nr\n",
+     "abacord-batch: missing.abk: No such file or directory\n",
+     1},
     {"NoFile",
      {},
      {},
@@ -552,7 +618,8 @@ pid_t StartWriter(const std::string& input, std::size_t blankLines, int descript
     _exit(0);
 }
 
-class BatchTest : public testing::TestWithParam<BatchCase> {
+// The program run in a work folder of its own, holding a few macro files.
+class BatchRunner : public testing::Test {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("abacord-batch-test-" + std::to_string(getpid()));
@@ -615,6 +682,8 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
     fs::path root_, work_, spool_;
 };
 
+class BatchTest : public BatchRunner, public testing::WithParamInterface<BatchCase> {};
+
 TEST_P(BatchTest, OutputMessagesAndStatus) {
     const BatchCase& c = GetParam();
     const Outcome outcome = Run(c);
@@ -633,5 +702,67 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchTest, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<BatchCase>& info) {
                              return info.param.name;
                          });
+
+// What a shell command prints on standard output.
+std::string Printed(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, got);
+    }
+    pclose(pipe);
+    return text;
+}
+
+// The value of each "NAME VALUE" line.
+std::map<std::string, std::string> Values(const std::string& lines) {
+    std::map<std::string, std::string> values;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t blank = line.find(' ');
+        if (blank != std::string::npos) values[line.substr(0, blank)] = line.substr(blank + 1);
+    }
+    return values;
+}
+
+struct ReadBack {
+    const char* name;       // the line's name
+    const char* bc;         // the value held, as bc works it out
+    const char* tolerance;  // how far from it bc may find the text: an extended value's digits
+    const char* literal;    // the value as awk and Python write it
+};
+
+// --full writes values that bc, awk and Python read back as the values held: a double to the
+// very value, an extended one to its last digit.
+TEST_F(BatchRunner, FullValuesReadBackByBcAwkAndPython) {
+    const ReadBack expected[] = {
+        {"R01", "5*10^7", "0", "5e7"},   {"R02", "10^-99", "0", "1e-99"},
+        {"R03", "1/3", "10^-16", "1/3"}, {"R04", "-123.456", "0", "-123.456"},
+        {"R05", "10^99", "0", "1e99"},   {"X", "-2/3", "10^-19", "-2/3"},
+    };
+    const std::vector<std::string> answers = {"7", "1", "-99", "2", "3", "4", "99", "5"};
+    std::vector<std::string> arguments = {"--full", "--stack", "--registers"};
+    for (const std::string& a : answers) arguments.insert(arguments.end(), {"--answer", a});
+    arguments.insert(arguments.end(),
+                     {"-e", "5\\e\\S\n1\\e\\S\n1\n3/\\S\n123.456\\H\\S\n1\\e\\S\n2\\H\n3/"});
+    const Outcome outcome = Run({"Values", arguments, {}, "", "", 0});
+    ASSERT_EQ(outcome.err, "");
+    const std::map<std::string, std::string> values = Values(outcome.out);
+    for (const ReadBack& r : expected) {
+        ASSERT_TRUE(values.contains(r.name)) << r.name;
+        const std::string text = "'" + values.at(r.name) + "'";
+        SCOPED_TRACE(std::string(r.name) + " " + text);
+        EXPECT_EQ(Printed("echo 'scale=200; x = '" + text + "'; d = x - (" + r.bc +
+                          "); if (d < 0) d = -d; d <= " + r.tolerance + "' | bc"),
+                  "1\n");
+        EXPECT_EQ(Printed("awk -v t=" + text + " 'BEGIN { print (t + 0 == " + r.literal + ") }'"),
+                  "1\n");
+        EXPECT_EQ(Printed("/usr/bin/python3 -c 'import sys; print(float(sys.argv[1]) == " +
+                          std::string(r.literal) + ")' " + text),
+                  "True\n");
+    }
+}
 
 }  // namespace
