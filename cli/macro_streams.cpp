@@ -142,14 +142,14 @@ std::FILE* MacroStreams::OpenStandardInput(std::string& problem) {
 // (a named pipe's writer may be gone).
 std::FILE* MacroStreams::OpenNamedStream(const std::string& name, const Identity& identity,
                                          std::string& problem) {
-    const bool named = namings_[identity] > 1;
-    if (named && kept_.contains(identity)) return OpenKept(identity, problem);
+    const bool shared = namings_[identity] > 1;
+    if (shared && kept_.contains(identity)) return OpenKept(identity, problem);
     const int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
         problem = Reason(errno);
         return nullptr;
     }
-    if (!named) return StreamOn(descriptor, problem);
+    if (!shared) return StreamOn(descriptor, problem);
     Keep(identity, descriptor);
     close(descriptor);
     return OpenKept(identity, problem);
