@@ -1,6 +1,7 @@
 // abacord-batch as a script meets it: the real program run on macro files, -e texts,
-// standard input and named pipes, its standard output, its standard error and its exit
-// status, one table of invocations.
+// standard input and named pipes, with its standard streams open or closed; its standard
+// output, its standard error and its exit status, one table of invocations; and its values
+// in full as bc, awk and Python read them.
 
 #include <fcntl.h>
 #include <signal.h>
