@@ -14,6 +14,9 @@ class DialogAnswers {
 
     // The next answer; false when they have run out.
     bool Next(std::string& answer);
+    // Every answer given, and how many of them the dialogs took: the ones after are unused.
+    const std::vector<std::string>& All() const { return answers_; }
+    std::size_t Taken() const { return next_; }
 
   private:
     std::vector<std::string> answers_;
@@ -26,5 +29,6 @@ bool ReadRegisterAnswer(const std::string& text, int& reg);
 // A power of ten from -99 to 99 but 0, as the exponent dialog takes.
 bool ReadExponentAnswer(const std::string& text, int16_t& exponent);
 
-// "deg|rad|hms,fix|sci,N" with N from 1 to 9: every field of the Preferences dialog.
+// "deg|rad|hms,fix|sci,N" with N from 1 to 9, as --fix reads it: every field of the
+// Preferences dialog.
 bool ReadPreferencesAnswer(const std::string& text, Preferences& choice);

@@ -2,6 +2,8 @@
 
 #include <cinttypes>
 
+#include "engine/abacord.h"
+
 namespace {
 
 constexpr char Program[] = "abacord-batch";
@@ -50,6 +52,9 @@ void BatchPanel::Report(const std::string& what) {
 
 void BatchPanel::ShowDisplay(const char* text) {
     display_ = text;
+    // A number typed next is shown from its first character on: a shorter text than the entry
+    // holds ends the number that was cut.
+    if (cutReported_ && display_.size() < static_cast<std::size_t>(Length)) cutReported_ = false;
 }
 
 // The indicators are not shown: the display line is all the output there is.
@@ -137,4 +142,15 @@ void BatchPanel::KeyIgnored(unsigned char key) {
 
 void BatchPanel::ErrorShown(ErrorCause cause) {
     Report(std::string("Error (") + CauseText(cause) + ")");
+}
+
+void BatchPanel::EntryKeyRefused(unsigned char, EntryRefusal why) {
+    if (why == EntryRefusal::SecondPoint) {
+        Report("second point in a number; ignored");
+        return;
+    }
+    if (cutReported_) return;
+    cutReported_ = true;
+    Report("number longer than " + std::to_string(Length) + " characters: its first " +
+           std::to_string(Length) + " kept, the rest dropped");
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The calculator's panel with no window and nobody to ask: it keeps the display text and
 // reports on the error stream, in the form "abacord-batch: FILE:LINE: what", every message,
-// every Error, every key ignored (once per character) and every dialog; the dialogs take
-// the answers given on the command line, and Cancel once those have run out. There is no
+// every Error, every key ignored (once per character), every number cut to the entry's
+// length (once per number), every second point and every dialog; the dialogs take the
+// answers given on the command line, and Cancel once those have run out. There is no
 // clipboard and nothing to flash.
 
 #include <bitset>
@@ -34,10 +35,12 @@ class BatchPanel : public Panel {
     void MacroRunEnds() override;
     void MacroLineStarts(int64_t line) override;
     void KeyIgnored(unsigned char key) override;
+    void EntryKeyRefused(unsigned char key, EntryRefusal why) override;
     void ErrorShown(ErrorCause cause) override;
 
     const std::string& Display() const { return display_; }
-    // Reports made: messages, Errors, keys ignored, dialogs cancelled or answered amiss.
+    // Reports made: messages, Errors, keys ignored or refused, dialogs cancelled or answered
+    // amiss.
     int Reports() const { return reports_; }
 
   private:
@@ -55,5 +58,6 @@ class BatchPanel : public Panel {
     std::string display_;
     int64_t line_ = 0;  // 0 before the run reads its first line
     std::bitset<256> ignoredReported_;
+    bool cutReported_ = false;  // the number being typed was said to be cut
     int reports_ = 0;
 };

@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "cli/batch_panel.h"
-#include "engine/keys.h"
 
-MacroRunResult RunMacroFile(const std::string& path, const std::string& name,
-                            const Preferences& modes, DialogAnswers& answers, std::FILE* errors) {
+MacroRunResult RunMacroAfresh(std::FILE* macro, const std::string& name, const Preferences& modes,
+                              DialogAnswers& answers, std::FILE* errors) {
     BatchPanel panel(errors, name, answers);
     TAbacord calc(panel);
     calc.ApplyPreferences(modes);
-    if (calc.LoadMacro(path)) calc.Process(KeyCode::Run);
 
     MacroRunResult result;
+    result.readError = calc.RunMacro(macro);
     result.display = panel.Display();
-    if (calc.LastKey == OFF) result.typed = calc.Number;
+    if (calc.LastKey == OFF) {
+        result.typed = calc.Number;
+        calc.ConvertToDouble(result.typedValue);
+    }
     result.stack = stack;
     std::copy(std::begin(Reg), std::end(Reg), std::begin(result.registers));
     result.sums = {calc.sumcount, calc.sumx, calc.sumx2, calc.sumy, calc.sumy2, calc.sumxy};

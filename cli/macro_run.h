@@ -1,5 +1,5 @@
 #pragma once
-// One macro file run from a fresh calculator, as the Run key runs a loaded file.
+// One macro run from a fresh calculator, as the Run key runs a loaded file.
 
 #include <cstdint>
 #include <cstdio>
@@ -17,18 +17,20 @@ struct StatisticsSums {
 
 // The calculator as a run left it.
 struct MacroRunResult {
-    std::string display;  // the display text once the run is over
-    std::string typed;    // the number being typed, when the run ended in one
+    std::string display;         // the display text once the run is over
+    std::string typed;           // the number being typed, when the run ended in one
+    long double typedValue = 0;  // what it is worth, as the next key would take it
     Tstack stack{};
     double registers[20]{};
     StatisticsSums sums;
     std::optional<FittedLine> line;      // the line through the pairs, while there is one
     TDisplayMode displayMode = ISFIXED;  // how the display shows values at the end
     int16_t digits = 4;
-    int reports = 0;  // messages, Errors, keys ignored and dialogs cancelled during the run
+    int reports = 0;    // messages, Errors, keys ignored and dialogs cancelled during the run
+    int readError = 0;  // the system's number for a read of the macro that failed, or 0
 };
 
-// Starts a calculator afresh in the given modes (as if set in the Preferences dialog), loads
-// the file and presses Run. Everything worth a word is reported on errors under the name.
-MacroRunResult RunMacroFile(const std::string& path, const std::string& name,
-                            const Preferences& modes, DialogAnswers& answers, std::FILE* errors);
+// Starts a calculator afresh in the given modes (as if set in the Preferences dialog) and runs
+// the macro, closing it. Everything worth a word is reported on errors under the name.
+MacroRunResult RunMacroAfresh(std::FILE* macro, const std::string& name, const Preferences& modes,
+                              DialogAnswers& answers, std::FILE* errors);

@@ -2,18 +2,13 @@
 
 #include <cstring>
 
+#include "cli/whole_number.h"
+
 namespace {
 
 constexpr char FixOption[] = "--fix";
 constexpr char AnswerOption[] = "--answer";
 constexpr char ExpressionOption[] = "-e";
-
-// One digit from 1 to 9, as the dialog's digits field takes.
-bool ReadDigits(const std::string& text, int16_t& digits) {
-    if (text.size() != 1 || text[0] < '1' || text[0] > '9') return false;
-    digits = static_cast<int16_t>(text[0] - '0');
-    return true;
-}
 
 // The value of an option written "--name VALUE" or "--name=VALUE"; false when it has none.
 bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i, const char* name,
@@ -33,6 +28,10 @@ bool Takes(const std::string& argument, const char* name) {
 }
 
 }  // namespace
+
+bool ReadDigitCount(const std::string& text, int& digits) {
+    return ReadWholeNumber(text, LeastDigits, MostDigits, digits);
+}
 
 Preferences ModesOf(TMode mode, TDisplayMode format, int16_t digits) {
     // What the Preferences dialog writes beside each choice.
@@ -98,10 +97,12 @@ bool ParseOptions(const std::vector<std::string>& arguments, BatchOptions& optio
                 problem = "--fix needs a number of digits, 1 to 9";
                 return false;
             }
-            if (!ReadDigits(text, digits)) {
+            int count = 0;
+            if (!ReadDigitCount(text, count)) {
                 problem = "--fix takes 1 to 9 digits, not '" + text + "'";
                 return false;
             }
+            digits = static_cast<int16_t>(count);
         } else {
             problem = "unknown option '" + argument + "'";
             return false;

@@ -29,6 +29,13 @@ constexpr char BatchUsage[] =
     "usage: abacord-batch [--fix N] [--deg|--rad|--hms] [--sci] [--stack] [--registers]\n"
     "                     [--full] [--answer VALUE]... [-e TEXT | FILE.abk]...";
 
+// The digits the display shows, as the Preferences dialog offers them.
+inline constexpr int LeastDigits = 1;
+inline constexpr int MostDigits = 9;
+
+// A count of digits, LeastDigits to MostDigits, read as every number of the command line is.
+bool ReadDigitCount(const std::string& text, int& digits);
+
 // The Preferences dialog's choices as it hands them back.
 Preferences ModesOf(TMode mode, TDisplayMode format, int16_t digits);
 

@@ -1,9 +1,10 @@
 #include "cli/run_report.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "cli/plain_number.h"
 #include "display/display_text.h"
-#include "display/full_text.h"
 
 namespace {
 
@@ -27,78 +28,125 @@ constexpr Sum Sums[] = {
     {"Σy²", &StatisticsSums::y2}, {"Σxy", &StatisticsSums::xy},
 };
 
+constexpr int RegisterCount = 20;
+constexpr char LineNames[][10] = {"slope", "intercept", "r"};
+
+// The lines of a report; with no run, each name stands alone.
 class Lines {
   public:
-    Lines(const MacroRunResult& run, bool full) : run_(run), full_(full) {}
+    Lines(const MacroRunResult* run, bool full) : run_(run), full_(full) {}
+
+    bool HasRun() const { return run_ != nullptr; }
+    bool Full() const { return full_; }
+    const MacroRunResult& Run() const { return *run_; }
 
     template <typename Value>
-    void Add(const char* name, Value value) {
-        text_ += name;
-        text_ += ' ';
-        text_ += Text(value);
-        text_ += '\n';
-    }
-    void AddText(const char* name, const std::string& value) {
-        text_ += std::string(name) + ' ' + value + '\n';
+    std::string Text(Value value) const {
+        if (full_) return PlainNumberText(value);
+        return FormatDisplayText(static_cast<double>(value), run_->displayMode, run_->digits).text;
     }
     template <typename Value>
-    std::string Text(Value value) const {
-        if (full_) return FullValueText(value);
-        return FormatDisplayText(static_cast<double>(value), run_.displayMode, run_.digits).text;
+    void Add(const char* name, Value value) {
+        AddText(name, Text(value));
+    }
+    void AddText(const char* name, const std::string& value) {
+        text_ += name;
+        text_ += ' ';
+        text_ += value;
+        text_ += '\n';
+    }
+    void AddName(const char* name) {
+        text_ += name;
+        text_ += '\n';
     }
     std::string Take() { return std::move(text_); }
 
   private:
-    const MacroRunResult& run_;
+    const MacroRunResult* run_;
     bool full_;
     std::string text_;
 };
 
-void AddStack(Lines& lines, const MacroRunResult& run) {
+void AddStack(Lines& lines) {
     for (const Level& level : Levels) {
-        // A number being typed is shown as typed, as the display shows it.
-        if (level.value == &Tstack::X && !run.typed.empty()) {
-            lines.AddText(level.name, run.typed);
+        if (!lines.HasRun()) {
+            lines.AddName(level.name);
+        } else if (level.value == &Tstack::X && !lines.Run().typed.empty()) {
+            // A number being typed: as the display shows it, or in full what it is worth.
+            if (lines.Full()) {
+                lines.Add(level.name, lines.Run().typedValue);
+            } else {
+                lines.AddText(level.name, lines.Run().typed);
+            }
         } else {
-            lines.Add(level.name, run.stack.*level.value);
+            lines.Add(level.name, lines.Run().stack.*level.value);
         }
     }
 }
 
-void AddRegisters(Lines& lines, const MacroRunResult& run) {
-    for (int r = 0; r < static_cast<int>(std::size(run.registers)); ++r) {
+void AddRegisters(Lines& lines) {
+    for (int r = 0; r < RegisterCount; ++r) {
         char name[16];  // room for any int, so the compiler can see nothing is cut
         std::snprintf(name, sizeof name, "R%02d", r);
-        lines.Add(name, run.registers[r]);
+        if (lines.HasRun()) {
+            lines.Add(name, lines.Run().registers[r]);
+        } else {
+            lines.AddName(name);
+        }
     }
 }
 
-// The count and the sums of the statistics, then the line through the pairs while there is
-// one (r while the y are not all equal), as the Stack window shows them.
-void AddStatistics(Lines& lines, const MacroRunResult& run) {
+// The count and the sums of the statistics, then the line through the pairs (r while the y are
+// not all equal), whose lines stay as names alone while there is none, as the Stack window's
+// rows stay blank.
+void AddStatistics(Lines& lines) {
+    if (!lines.HasRun()) {
+        lines.AddName("n");
+        for (const Sum& sum : Sums) lines.AddName(sum.name);
+        for (const char* name : LineNames) lines.AddName(name);
+        return;
+    }
+    const MacroRunResult& run = lines.Run();
     lines.AddText("n", std::to_string(run.sums.count));
     for (const Sum& sum : Sums) lines.Add(sum.name, run.sums.*sum.value);
-    if (!run.line) return;
-    lines.Add("slope", run.line->slope);
-    lines.Add("intercept", run.line->intercept);
-    if (run.line->r) lines.Add("r", *run.line->r);
+    const std::optional<double> values[] = {
+        run.line ? std::optional(run.line->slope) : std::nullopt,
+        run.line ? std::optional(run.line->intercept) : std::nullopt,
+        run.line ? run.line->r : std::nullopt,
+    };
+    for (std::size_t i = 0; i < std::size(LineNames); ++i) {
+        if (values[i]) {
+            lines.Add(LineNames[i], *values[i]);
+        } else {
+            lines.AddName(LineNames[i]);
+        }
+    }
+}
+
+std::string Report(const MacroRunResult* run, const ReportChoice& choice) {
+    Lines lines(run, choice.full);
+    std::string text;
+    if (run != nullptr && choice.full) {
+        // In full, what X holds or what the number being typed is worth: a value, never text.
+        text = lines.Text(run->typed.empty() ? run->stack.X : run->typedValue);
+    } else if (run != nullptr) {
+        text = run->display;
+    }
+    text += '\n';
+    if (choice.stack) AddStack(lines);
+    if (choice.registers) {
+        AddRegisters(lines);
+        AddStatistics(lines);
+    }
+    return text + lines.Take();
 }
 
 }  // namespace
 
 std::string RunReport(const MacroRunResult& run, const ReportChoice& choice) {
-    Lines lines(run, choice.full);
-    std::string text;
-    if (choice.full && run.typed.empty()) {
-        text = lines.Text(run.stack.X);
-    } else {
-        text = run.display;
-    }
-    text += '\n';
-    if (choice.stack) AddStack(lines, run);
-    if (choice.registers) {
-        AddRegisters(lines, run);
-        AddStatistics(lines, run);
-    }
-    return text + lines.Take();
+    return Report(&run, choice);
+}
+
+std::string NoRunReport(const ReportChoice& choice) {
+    return Report(nullptr, choice);
 }

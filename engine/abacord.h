@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -149,6 +150,12 @@ class TAbacord {
     // and is false then.
     void ApplyPreferences(const Preferences& choice);
     bool LoadMacro(const std::string& path);
+    // The Run key on a macro the front end has open already (standard input, a text in
+    // memory): the same run, its closing steps included, read to the stream's end. The stream
+    // is closed when the run ends. 0 when it was read to its end (or a bad escape ended the
+    // run); otherwise the system's number for the error of the read that failed, where the
+    // run ended. Not for use while a run is open.
+    int RunMacro(std::FILE* macro);
 
     // Keys that open dialogs: the panel asks, the key applies the answer.
     void AboutKey();
@@ -175,6 +182,7 @@ class TAbacord {
     void TwoOperandFinish();
     void ClosingSteps(unsigned char Key);
     bool StartRun();  // begins a run of the loaded file; its keys come with ContinueKey
+    void BeginRun(std::FILE* macro);
     void NumberEntry(unsigned char Key);
     void Backspace();
     void ChangeSign();

@@ -33,6 +33,12 @@ enum class ErrorCause {
 // What the register dialog is asked for.
 enum class RegisterUse { Store, Recall };
 
+// Why a digit or point typed went into no number.
+enum class EntryRefusal {
+    Full,         // the number being typed holds the most characters an entry takes
+    SecondPoint,  // the number being typed has its point already
+};
+
 // The choices of the Preferences dialog, all of them filled in when it closes with OK.
 struct Preferences {
     TMode mode = DEG;
@@ -108,6 +114,10 @@ class Panel {
 
     /* KeyIgnored: a key with no operation was pressed; only its closing steps run. */
     virtual void KeyIgnored(unsigned char /*key*/) {}
+
+    /* EntryKeyRefused: a digit or point was typed that the number being typed does not take,
+       for this reason; only its closing steps run. */
+    virtual void EntryKeyRefused(unsigned char /*key*/, EntryRefusal /*why*/) {}
 
     /* ErrorShown: X has just become Error, for this cause. */
     virtual void ErrorShown(ErrorCause /*cause*/) {}

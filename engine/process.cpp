@@ -119,7 +119,13 @@ void TAbacord::NumberEntry(unsigned char Key) {
         Number[0] = '\0';
         Negative = 0;
     }
-    if (!(Key == '.' && std::strchr(Number, '.') != nullptr)) PutInNumber(static_cast<char>(Key));
+    if (Key == KeyCode::Point && std::strchr(Number, '.') != nullptr) {
+        panel.EntryKeyRefused(Key, EntryRefusal::SecondPoint);
+    } else if (std::strlen(Number) >= static_cast<size_t>(Length)) {
+        panel.EntryKeyRefused(Key, EntryRefusal::Full);
+    } else {
+        PutInNumber(static_cast<char>(Key));
+    }
     LastKey = OFF;
     IsOperator = 0;
 }

@@ -55,9 +55,13 @@ bool TAbacord::StartRun() {
         ShowMessage(panel, MessageName::UnableToOpen);
         return false;
     }
-    run_.reset(new MacroRun(*this, panel, file));
-    panel.MacroRunStarts();
+    BeginRun(file);
     return true;
+}
+
+void TAbacord::BeginRun(std::FILE* macro) {
+    run_.reset(new MacroRun(*this, panel, macro));
+    panel.MacroRunStarts();
 }
 
 void TAbacord::RunFile() {
@@ -65,6 +69,16 @@ void TAbacord::RunFile() {
     while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
     run_.reset();
+}
+
+int TAbacord::RunMacro(std::FILE* macro) {
+    BeginRun(macro);
+    while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
+    }
+    const int readError = run_->ReadError();
+    run_.reset();
+    ClosingSteps(KeyCode::Run);
+    return readError;
 }
 
 void MacroRunDeleter::operator()(MacroRun* run) const {

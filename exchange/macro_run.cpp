@@ -2,6 +2,8 @@
 
 #include "exchange/macro_run.h"
 
+#include <cerrno>
+
 #include "engine/abacord.h"
 #include "engine/messages.h"
 
@@ -16,6 +18,7 @@ MacroRun::~MacroRun() {
 bool MacroRun::ReadNextPiece() {
     if (!more_) return false;
     more_ = ReadPiece(file_, piece_, length_);
+    if (!more_ && std::ferror(file_)) readError_ = errno != 0 ? errno : EIO;
     next_ = 0;
     pieceRead_ = true;
     ++line_;

@@ -26,6 +26,9 @@ class MacroRun {
     bool Continue(std::size_t keys);
     // The run has begun and not yet ended.
     bool Open() const { return file_ != nullptr; }
+    // 0, or the system's number for the error of a read that failed: the run took it for the
+    // end of the file, as the Run key always did.
+    int ReadError() const { return readError_; }
 
   private:
     bool ReadNextPiece();
@@ -40,4 +43,5 @@ class MacroRun {
     int next_ = 0;            // the piece's next byte to run
     bool pieceRead_ = false;  // a piece is being run, its ENTER still to come
     bool more_ = true;        // the file has more after this piece
+    int readError_ = 0;
 };

@@ -1,6 +1,7 @@
 // abacord-batch as a script meets it: the real program run on macro files, -e texts,
-// standard input and named pipes, its standard output, its standard error and its exit
-// status, one table of invocations.
+// standard input and named pipes, with its standard streams open or closed; its standard
+// output, its standard error and its exit status, one table of invocations; and its values
+// in full as bc, awk and Python read them.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -28,22 +30,22 @@ constexpr char Usage[] =
     "usage: abacord-batch [--fix N] [--deg|--rad|--hms] [--sci] [--stack] [--registers]\n"
     "                     [--full] [--answer VALUE]... [-e TEXT | FILE.abk]...\n";
 
-// Where the program's standard streams lead.
-enum class Streams {
-    Usual,        // the input through a pipe on standard input, standard output a file
-    InputClosed,  // no standard input at all
-    OutputFull,   // standard output a device that takes nothing (its text is not checked)
-    NamedPipe,    // the input through the named pipe "pipe" in the work folder
+// Where the program's standard streams lead: by default the input through a pipe on standard
+// input, standard output and error into files.
+struct Streams {
+    int closed = -1;          // this standard descriptor closed before the program starts
+    bool outputFull = false;  // standard output a device that takes nothing (text not checked)
+    bool namedPipe = false;   // the input through the named pipe "pipe" in the work folder
 };
 
 struct BatchCase {
-    const char* name;
+    std::string name;
     std::vector<std::string> arguments;
     std::optional<std::string> input;  // written into a pipe, then `blankLines` line feeds
     std::string out;
     std::string err;
     int status;
-    Streams streams = Streams::Usual;
+    Streams streams = {};
     bool outIsPrefix = false;  // the help text is checked by its first lines
     std::size_t blankLines = 0;
 };
@@ -73,6 +75,19 @@ std::string Registers(int reg, const std::string& value) {
     }
     return lines;
 }
+
+// The lines of --stack and --registers for a macro that could not run: the names alone.
+std::string NamesAlone() {
+    std::string lines = "S\nT\nZ\nY\nX\n";
+    for (int r = 0; r < 20; ++r) {
+        char name[8];
+        std::snprintf(name, sizeof name, "R%02d\n", r);
+        lines += name;
+    }
+    return lines + "n\nΣx\nΣx²\nΣy\nΣy²\nΣxy\nslope\nintercept\nr\n";
+}
+
+constexpr char Cut[] = "number longer than 15 characters: its first 15 kept, the rest dropped";
 
 // The program runs with no more files open at once than this; more -e options than that still
 // run, as each is kept only for its own run.
@@ -174,7 +189,7 @@ const BatchCase Cases[] = {
      {"-"},
      std::string(79, '1') + "1\\ ",
      "1\n",
-     At("-:2", "Macro Error: Bad data at line 2"),
+     At("-:1", Cut) + At("-:2", "Macro Error: Bad data at line 2"),
      1},
     {"MessagesNameTheirFile",
      {"sum.abk", "log0.abk"},
@@ -221,6 +236,7 @@ const BatchCase Cases[] = {
      "",
      0},
     {"Full", {"--full", "-e", "2\n3/"}, {}, "0.6666666666666666667\n", "", 0},
+    {"FullWithNoExponent", {"--full", "--answer", "7", "-e", "5\\e"}, {}, "50000000\n", "", 0},
     {"FullStack",
      {"--full", "--stack", "-e", "0.1\n3\\q"},
      {},
@@ -238,7 +254,8 @@ const BatchCase Cases[] = {
      {"--registers", "--answer", "7", "-e", "2.5\\S\n3\n4\\+"},
      {},
      "4.0000\n" + Registers(7, "2.5000") +
-         "n 1\nΣx 4.0000\nΣx² 16.0000\nΣy 2.5000\nΣy² 6.2500\nΣxy 10.0000\n",
+         "n 1\nΣx 4.0000\nΣx² 16.0000\nΣy 2.5000\nΣy² 6.2500\nΣxy 10.0000\n"
+         "slope\nintercept\nr\n",
      "",
      0},
     {"RegistersWithTheLine",
@@ -262,7 +279,7 @@ const BatchCase Cases[] = {
              }
              return lines;
          }() +
-         "n 0\nΣx 0\nΣx² 0\nΣy 0\nΣy² 0\nΣxy 0\n",
+         "n 0\nΣx 0\nΣx² 0\nΣy 0\nΣy² 0\nΣxy 0\nslope\nintercept\nr\n",
      "",
      0},
 
@@ -346,30 +363,84 @@ const BatchCase Cases[] = {
      UsageError("--answer needs the answer for a dialog"),
      2},
 
-    // Streams are read to their end and kept; one named twice gives its text to both.
+    // Streams run as they are read, with no limit; one named twice is kept, to give its one
+    // text to both.
     {"DevStdin", {"/dev/stdin"}, "2\n3+", "5.0000\n", "", 0},
     {"ProcessSubstitution", {"/dev/fd/0"}, "2\n3+", "5.0000\n", "", 0},
-    {"NamedPipe", {"pipe"}, "2\n3*", "6.0000\n", "", 0, Streams::NamedPipe},
+    {"NamedPipe", {"pipe"}, "2\n3*", "6.0000\n", "", 0, {.namedPipe = true}},
     {"StandardInputTwice", {"-", "/dev/stdin", "-"}, "2\n3-", "-1.0000\n-1.0000\n-1.0000\n", "", 0},
-    {"LongStreamKept",
+    {"NamedPipeTwice",
+     {"pipe", "sum.abk", "pipe"},
+     "2\n3*",
+     "6.0000\n5.0000\n6.0000\n",
+     "",
+     0,
+     {.namedPipe = true}},
+    {"StreamStopsWhereTheRunDoes",
      {"-"},
      "\\ ",
      "0.0000\n",
      At("-:1", "Macro Error: Bad data at line 1"),
      1,
-     Streams::Usual,
+     {},
      false,
      100 * MiB},
-    {"StreamBeyondTheLimit",
-     {"-", "sum.abk"},
+    {"StreamBeyondTheKeptSizeRuns", {"-"}, "1", "1.0000\n", "", 0, {}, false, 256 * MiB},
+    {"StreamNamedTwiceBeyondTheKeptSize",
+     {"-", "/dev/stdin", "sum.abk"},
      "1",
-     "\n5.0000\n",
-     "abacord-batch: standard input: more than 256 MiB; a macro read from a stream is kept to "
+     "\n\n5.0000\n",
+     "abacord-batch: standard input: more than 256 MiB; a stream named more than once is kept to "
+     "that size\n"
+     "abacord-batch: /dev/stdin: more than 256 MiB; a stream named more than once is kept to "
      "that size\n",
      1,
-     Streams::Usual,
+     {},
      false,
      256 * MiB},
+
+    // What the keypad would cut or ignore in a number is said, once per number cut.
+    {"FifteenCharactersFit", {"-e", "123456789012345"}, {}, "1.2346E+14\n", "", 0},
+    {"NumberLongerThanTheEntry",
+     {"-e", "1\n12345678901234567"},
+     {},
+     "1.2346E+14\n",
+     At("-e #1:2", Cut),
+     1},
+    {"EachNumberCutIsTold",
+     {"-e", "12345678901234567+12345678901234567"},
+     {},
+     "1.2346E+14\n",
+     At("-e #1:1", Cut) + At("-e #1:1", Cut),
+     1},
+    {"EachPieceOfALongLineIsANumber",
+     {"-"},
+     std::string(100, '1'),
+     "1.1111E+14\n",
+     At("-:1", Cut) + At("-:2", Cut),
+     1},
+    {"SecondPoints",
+     {"-e", "1.2.3.4"},
+     {},
+     "1.2340\n",
+     At("-e #1:1", "second point in a number; ignored") +
+         At("-e #1:1", "second point in a number; ignored"),
+     1},
+
+    // Every number of the command line is read one way; an answer no dialog took is told.
+    {"NumbersWithLeadingZerosAndSigns",
+     {"--fix", "03", "--answer", "07", "--answer", "+7", "-e", "42\\S\n\\C\\R"},
+     {},
+     "42.000\n",
+     "",
+     0},
+    {"AnswersLeftUnused",
+     {"--answer", "7", "--answer", "8", "-e", "1\\S", "--answer", "rad,sci,2"},
+     {},
+     "1.0000\n",
+     "abacord-batch: --answer #2: '8' left unused (no dialog asked for it)\n"
+     "abacord-batch: --answer #3: 'rad,sci,2' left unused (no dialog asked for it)\n",
+     1},
 
     // What cannot be run, bad usage and lost output.
     {"MissingFileAndTheOthersStillRun",
@@ -379,6 +450,14 @@ const BatchCase Cases[] = {
      "abacord-batch: missing.abk: No such file or directory\n",
      1},
     {"Directory", {"folder"}, {}, "\n", "abacord-batch: folder: Is a directory\n", 1},
+    {"AMacroThatCannotRunKeepsItsLines",
+     {"--stack", "--registers", "missing.abk", "-e", "1"},
+     {},
+     "\n" + NamesAlone() + "1.0000\nS 0.0000\nT 0.0000\nZ 1.0000\nY 1.0000\nX 1.0000\n" +
+         Registers(-1, "") +
+         "n 0\nΣx 0.0000\nΣx² 0.0000\nΣy 0.0000\nΣy² 0.0000\nΣxy 0.0000\nslope\nintercept\nr\n",
+     "abacord-batch: missing.abk: No such file or directory\n",
+     1},
     {"NoFile",
      {},
      {},
@@ -410,31 +489,100 @@ const BatchCase Cases[] = {
      "\n5.0000\n",
      "abacord-batch: standard input: Bad file descriptor\n",
      1,
-     Streams::InputClosed},
+     {.closed = STDIN_FILENO}},
     {"StandardInputClosedAfterAnExpression",
      {"-e", "1", "-"},
      {},
      "1.0000\n\n",
      "abacord-batch: standard input: Bad file descriptor\n",
      1,
-     Streams::InputClosed},
+     {.closed = STDIN_FILENO}},
     {"OutputLost",
      {"sum.abk"},
      {},
      "",
      "abacord-batch: standard output: No space left on device\n",
      1,
-     Streams::OutputFull},
+     {.outputFull = true}},
     {"HelpLost",
      {"--help"},
      {},
      "",
      "abacord-batch: standard output: No space left on device\n",
      1,
-     Streams::OutputFull},
-    {"Help", {"--help"}, {}, Usage, "", 0, Streams::Usual, true},
+     {.outputFull = true}},
+    {"Help", {"--help"}, {}, Usage, "", 0, {}, true},
     {"Version", {"--version"}, {}, "abacord-batch " ABACORD_VERSION "\n", "", 0},
 };
+
+// 3000 lines of 1+ after a character that is no key: its total tells whether anything was
+// added to the macro, or its result taken away. A descriptor of the program's own that took a
+// closed standard stream's number once ran the program's messages as keys, and wrote the
+// result where nobody reads.
+const std::string CountingMacro = "e" + Repeated("\n1+", 3000);
+constexpr char CountingFile[] = "count.abk";
+constexpr char Counted[] = "3000.0000\n";
+
+// Each standard stream closed, for each kind of macro.
+std::vector<BatchCase> ClosedStreamCases() {
+    struct Source {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::optional<std::string> input;
+        bool namedPipe;
+    };
+    const Source sources[] = {
+        {"Expression", {"-e", CountingMacro}, {}, false},
+        {"StandardInput", {"-"}, CountingMacro, false},
+        {"File", {CountingFile}, {}, false},
+        {"NamedPipe", {"pipe"}, CountingMacro, true},
+    };
+    const std::string where[] = {"-e #1", "-", CountingFile, "pipe"};
+    const std::string outputLost = "abacord-batch: standard output: Bad file descriptor\n";
+    std::vector<BatchCase> cases;
+    for (std::size_t i = 0; i < std::size(sources); ++i) {
+        const Source& s = sources[i];
+        const std::string ignored = At(where[i] + ":1", "'e' is no key; ignored");
+        if (s.arguments[0] == "-") {
+            cases.push_back({std::string("InputClosed") + s.name,
+                             s.arguments,
+                             {},
+                             "\n",
+                             "abacord-batch: standard input: Bad file descriptor\n",
+                             1,
+                             {.closed = STDIN_FILENO}});
+        } else {
+            cases.push_back({std::string("InputClosed") + s.name,
+                             s.arguments,
+                             s.input,
+                             Counted,
+                             ignored,
+                             1,
+                             {.closed = STDIN_FILENO, .namedPipe = s.namedPipe}});
+        }
+        cases.push_back({std::string("OutputClosed") + s.name,
+                         s.arguments,
+                         s.input,
+                         "",
+                         ignored + outputLost,
+                         1,
+                         {.closed = STDOUT_FILENO, .namedPipe = s.namedPipe}});
+        cases.push_back({std::string("ErrorClosed") + s.name,
+                         s.arguments,
+                         s.input,
+                         Counted,
+                         "",
+                         1,
+                         {.closed = STDERR_FILENO, .namedPipe = s.namedPipe}});
+    }
+    return cases;
+}
+
+std::vector<BatchCase> AllCases() {
+    std::vector<BatchCase> cases(std::begin(Cases), std::end(Cases));
+    for (BatchCase& c : ClosedStreamCases()) cases.push_back(std::move(c));
+    return cases;
+}
 
 struct Outcome {
     std::string out, err;
@@ -471,7 +619,8 @@ pid_t StartWriter(const std::string& input, std::size_t blankLines, int descript
     _exit(0);
 }
 
-class BatchTest : public testing::TestWithParam<BatchCase> {
+// The program run in a work folder of its own, holding a few macro files.
+class BatchRunner : public testing::Test {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("abacord-batch-test-" + std::to_string(getpid()));
@@ -482,15 +631,16 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
         Write(work_ / "sum.abk", "2\n3+\n");
         Write(work_ / "add.abk", "+\n");
         Write(work_ / "log0.abk", "0\\o\n");
+        Write(work_ / CountingFile, CountingMacro);
     }
     void TearDown() override { fs::remove_all(root_); }
 
     // Runs the program in the work folder, with its temporary files in the spool folder.
     Outcome Run(const BatchCase& c) {
-        const fs::path out = c.streams == Streams::OutputFull ? "/dev/full" : root_ / "stdout";
+        const fs::path out = c.streams.outputFull ? "/dev/full" : root_ / "stdout";
         const fs::path err = root_ / "stderr";
         fs::path namedPipe;
-        if (c.streams == Streams::NamedPipe) {
+        if (c.streams.namedPipe) {
             namedPipe = work_ / "pipe";
             if (mkfifo(namedPipe.c_str(), 0600) != 0) return {};
         }
@@ -504,15 +654,11 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             const int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (outFile < 0 || errFile < 0 || chdir(work_.c_str()) != 0) _exit(127);
-            if (c.streams == Streams::InputClosed) {
-                close(STDIN_FILENO);
-            } else {
-                dup2(pipeEnds[0], STDIN_FILENO);
-            }
-            close(pipeEnds[0]);
+            dup2(pipeEnds[0], STDIN_FILENO);
             dup2(outFile, STDOUT_FILENO);
             dup2(errFile, STDERR_FILENO);
-            close(pipeEnds[1]);
+            for (const int d : {pipeEnds[0], pipeEnds[1], outFile, errFile}) close(d);
+            if (c.streams.closed >= 0) close(c.streams.closed);
             setenv("TMPDIR", spool_.c_str(), 1);
             const rlimit files{OpenFilesAllowed, OpenFilesAllowed};
             setrlimit(RLIMIT_NOFILE, &files);
@@ -530,12 +676,14 @@ class BatchTest : public testing::TestWithParam<BatchCase> {
             kill(writer, SIGKILL);
             waitpid(writer, nullptr, 0);
         }
-        return {c.streams == Streams::OutputFull ? "" : Contents(out), Contents(err),
+        return {c.streams.outputFull ? "" : Contents(out), Contents(err),
                 WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
     fs::path root_, work_, spool_;
 };
+
+class BatchTest : public BatchRunner, public testing::WithParamInterface<BatchCase> {};
 
 TEST_P(BatchTest, OutputMessagesAndStatus) {
     const BatchCase& c = GetParam();
@@ -551,9 +699,71 @@ TEST_P(BatchTest, OutputMessagesAndStatus) {
     EXPECT_TRUE(fs::is_empty(spool_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BatchTest, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Cases, BatchTest, testing::ValuesIn(AllCases()),
                          [](const testing::TestParamInfo<BatchCase>& info) {
-                             return std::string(info.param.name);
+                             return info.param.name;
                          });
+
+// What a shell command prints on standard output.
+std::string Printed(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::string text;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        text.append(buffer, got);
+    }
+    pclose(pipe);
+    return text;
+}
+
+// The value of each "NAME VALUE" line.
+std::map<std::string, std::string> Values(const std::string& lines) {
+    std::map<std::string, std::string> values;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t blank = line.find(' ');
+        if (blank != std::string::npos) values[line.substr(0, blank)] = line.substr(blank + 1);
+    }
+    return values;
+}
+
+struct ReadBack {
+    const char* name;       // the line's name
+    const char* bc;         // the value held, as bc works it out
+    const char* tolerance;  // how far from it bc may find the text: an extended value's digits
+    const char* literal;    // the value as awk and Python write it
+};
+
+// --full writes values that bc, awk and Python read back as the values held: a double to the
+// very value, an extended one to its last digit.
+TEST_F(BatchRunner, FullValuesReadBackByBcAwkAndPython) {
+    const ReadBack expected[] = {
+        {"R01", "5*10^7", "0", "5e7"},   {"R02", "10^-99", "0", "1e-99"},
+        {"R03", "1/3", "10^-16", "1/3"}, {"R04", "-123.456", "0", "-123.456"},
+        {"R05", "10^99", "0", "1e99"},   {"X", "-2/3", "10^-19", "-2/3"},
+    };
+    const std::vector<std::string> answers = {"7", "1", "-99", "2", "3", "4", "99", "5"};
+    std::vector<std::string> arguments = {"--full", "--stack", "--registers"};
+    for (const std::string& a : answers) arguments.insert(arguments.end(), {"--answer", a});
+    arguments.insert(arguments.end(),
+                     {"-e", "5\\e\\S\n1\\e\\S\n1\n3/\\S\n123.456\\H\\S\n1\\e\\S\n2\\H\n3/"});
+    const Outcome outcome = Run({"Values", arguments, {}, "", "", 0});
+    ASSERT_EQ(outcome.err, "");
+    const std::map<std::string, std::string> values = Values(outcome.out);
+    for (const ReadBack& r : expected) {
+        ASSERT_TRUE(values.contains(r.name)) << r.name;
+        const std::string text = "'" + values.at(r.name) + "'";
+        SCOPED_TRACE(std::string(r.name) + " " + text);
+        EXPECT_EQ(Printed("echo 'scale=200; x = '" + text + "'; d = x - (" + r.bc +
+                          "); if (d < 0) d = -d; d <= " + r.tolerance + "' | bc"),
+                  "1\n");
+        EXPECT_EQ(Printed("awk -v t=" + text + " 'BEGIN { print (t + 0 == " + r.literal + ") }'"),
+                  "1\n");
+        EXPECT_EQ(Printed("/usr/bin/python3 -c 'import sys; print(float(sys.argv[1]) == " +
+                          std::string(r.literal) + ")' " + text),
+                  "True\n");
+    }
+}
 
 }  // namespace

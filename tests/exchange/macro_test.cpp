@@ -1,9 +1,12 @@
 // Macro files: loading the file chosen, running it, escapes, line pieces, and files that are
 // not what a macro should be.
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -249,6 +252,45 @@ TEST_F(MacroTest, TheRunKeyInSlicesEndsAsTheWholeKey) {
                 << macro << " in slices of " << slice;
         }
     }
+}
+
+// A front end that has the macro open already (standard input, a text) hands the stream to
+// the calculator: the run is the Run key's on the same text, its messages, closing steps and
+// display included.
+TEST_F(MacroTest, AMacroFromAStreamRunsAsItsFileDoes) {
+    const std::string macros[] = {
+        "", "2\n3+", "\\f\n\\s", "5\n6\n7\\z8", "2\n\\f", std::string(100, '9'), "1\r\n2+\r\n"};
+    for (const std::string& macro : macros) {
+        Restart();
+        RunMacro(macro);
+        const CalculatorState byName = StateOf(*calc);
+        const std::string shown = Display();
+        const std::vector<std::string> messages = TakeMessages();
+
+        Restart();
+        std::string text = macro;  // fmemopen reads the buffer it is given
+        std::FILE* stream = fmemopen(text.data(), text.size(), "r");
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(calc->RunMacro(stream), 0) << macro;
+        EXPECT_FALSE(calc->MacroRunning());
+        EXPECT_EQ(StateOf(*calc), byName) << macro;
+        EXPECT_EQ(Display(), shown) << macro;
+        EXPECT_EQ(TakeMessages(), messages) << macro;
+        EXPECT_EQ(panel->macroRuns, 1);
+        EXPECT_EQ(panel->runDepth, 0);
+    }
+}
+
+// A read that fails ends the run as the end of the file would, and its error is told.
+TEST_F(MacroTest, AStreamThatFailsToBeReadSaysWhy) {
+    Type("7");
+    const int folder = open(Dir().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    std::FILE* stream = fdopen(folder, "r");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(calc->RunMacro(stream), EISDIR);
+    EXPECT_EQ(stack.X, 7) << "the run's one line pressed ENTER";
+    EXPECT_FALSE(calc->MacroRunning());
 }
 
 }  // namespace
