@@ -66,8 +66,8 @@ void PictureKeyByMouse(History& history, unsigned char key) {
 // The calculator as both must leave it; the macro file loaded is the one difference.
 CalculatorState Compared(const TAbacord& calc, const ShownPanel& shown) {
     CalculatorState state = CalculatorState::Of(calc, shown);
-    state.fileName.clear();
-    state.loaded = 0;
+    state.calculator.FileName.clear();
+    state.calculator.Loaded = 0;
     return state;
 }
 

@@ -83,11 +83,13 @@ struct ActionCase {
 };
 
 // The whole state as the test's messages show it.
-std::string Described(const CalculatorState& s) {
-    return "display \"" + s.shown.display + "\" number \"" + s.number + "\" X " +
+std::string Described(const CalculatorState& state) {
+    const TAbacordState& s = state.calculator;
+    return "display \"" + state.shown.display + "\" number \"" + s.Number + "\" X " +
            std::to_string(static_cast<double>(s.stack.X)) + " Y " +
-           std::to_string(static_cast<double>(s.stack.Y)) + " n " + std::to_string(s.sumCount) +
-           " shift " + std::to_string(s.shf) + " mode " + s.modeString;
+           std::to_string(static_cast<double>(s.stack.Y)) + " n " + std::to_string(s.sumcount) +
+           " shift " + std::to_string(s.shf) + " hyp " + std::to_string(s.hyp) + " mode " +
+           s.ModeString;
 }
 
 }  // namespace
@@ -308,13 +310,11 @@ TEST_F(HistoryTest, TheTapeSavedAsAMacroRunsToTheSameDisplay) {
         calc->Process(KeyCode::Run);
         const CalculatorState replay = State();
         EXPECT_EQ(replay.shown.display, session.shown.display);
-        EXPECT_EQ(std::string(replay.number), session.number);
-        EXPECT_TRUE(replay.stack.X == session.stack.X && replay.stack.Y == session.stack.Y &&
-                    replay.stack.Z == session.stack.Z && replay.stack.T == session.stack.T &&
-                    replay.stack.S == session.stack.S)
+        EXPECT_STREQ(replay.calculator.Number, session.calculator.Number);
+        EXPECT_TRUE(replay.calculator.stack == session.calculator.stack)
             << Described(replay) << "\nnot\n"
             << Described(session);
-        EXPECT_EQ(replay.shf, session.shf);
+        EXPECT_EQ(replay.calculator.shf, session.calculator.shf);
     }
 }
 
