@@ -44,7 +44,8 @@ const PrivateMacroFile& SavedTapeFile() {
 
 // An ENTER is pressed after so many keys without one, so that no line of the saved macro is
 // broken: a key takes at most four characters there (a picture key clicked with SHIFT armed
-// is its escape and SHIFT's), and ENTER with SHIFT armed two before its line end.
+// is its escape and SHIFT's). It comes after a digit: an ENTER with a number being typed always
+// changes something, and so always ends the line (one that changes nothing is no action).
 constexpr size_t KeysWithoutEnter = 19;
 
 bool OpensDialogOrRuns(unsigned char key) {
@@ -93,8 +94,9 @@ void CheckSavedTapeRunsAlike(const std::string& keys) {
             }
             sinceEnter = key == KeyCode::Enter ? 0 : sinceEnter + 1;
             if (sinceEnter == KeysWithoutEnter) {
+                history.Key('1');
                 history.Key(KeyCode::Enter);
-                session.push_back('\r');
+                session += "1\r";
                 sinceEnter = 0;
             }
         }

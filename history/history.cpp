@@ -76,11 +76,12 @@ History::Before History::Begin() {
 }
 
 void History::Commit(TapeAction action) {
+    busy_ = false;
+    if (CalculatorState::Of(calc_, shown_) == before_) return;
     undo_.push_back(std::move(before_));
     if (undo_.size() > UndoLevels) undo_.pop_front();
     redo_.clear();
     tape_.Append(std::move(action));
-    busy_ = false;
 }
 
 void History::Key(unsigned char key) {
@@ -191,8 +192,7 @@ void History::Command(const char* name, void (TAbacord::*handler)()) {
     TapeAction a;
     a.text = name;
     a.x = calc_.Number;
-    // A command that changed nothing (Copy) needs no step; no key does what the others did.
-    if (!(CalculatorState::Of(calc_, shown_) == before_)) a.notSaved = "a menu command";
+    a.notSaved = "a menu command";  // no key does what it did
     Commit(std::move(a));
 }
 

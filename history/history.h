@@ -1,9 +1,11 @@
 #pragma once
 // Undo and redo of the user's actions, and the tape of them. An action is one key (typed,
 // clicked or a picture key), one menu command, one paste, or one whole macro run: the front
-// end hands each to the history, which takes the whole calculator before it runs. Undo puts
-// the last one back and shows it; a new action after an undo drops what could be redone.
-// Files written and the clipboard are not taken back.
+// end hands each to the history, which takes the whole calculator before it runs. An action
+// that leaves the calculator and the screen as they were (a Copy, a refused query, a cancelled
+// dialog) is no step to undo and no line of the tape. Undo puts the last one back and shows
+// it; a new action after an undo drops what could be redone. Files written and the clipboard
+// are not taken back.
 
 #include <cstddef>
 #include <deque>
@@ -56,6 +58,7 @@ class History {
     };
     Before Begin();
     void FinishKey();
+    // Takes the action as a step, unless it changed nothing.
     void Commit(TapeAction action);
     TapeAction KeyAction(unsigned char key, const Before& before) const;
 
