@@ -21,15 +21,20 @@ class History {
   public:
     static constexpr size_t UndoLevels = 1000;
 
+    // Whether the keyboard's Shift key was still held down when a key came. The Shift key arms
+    // SHIFT as it goes down, an action of its own; held for the next key (to type "+" or "D"),
+    // it is part of that key's action: one step, undone to before the Shift.
+    enum class ShiftKey { Released, Held };
+
     History(TAbacord& calc, ShownPanel& shown);
     History(const History&) = delete;
     History& operator=(const History&) = delete;
 
     // A key typed or clicked: through the key dispatcher.
-    void Key(unsigned char key);
+    void Key(unsigned char key, ShiftKey shift = ShiftKey::Released);
     // The same in steps, as the calculator's StartKey and ContinueKey: the action is taken
     // once the key is done.
-    bool StartKey(unsigned char key);
+    bool StartKey(unsigned char key, ShiftKey shift = ShiftKey::Released);
     bool ContinueKey(std::size_t keys);
     // A picture key released under the mouse: its operation alone, as the keypad runs it.
     void PictureKey(unsigned char key, void (TAbacord::*operation)());
@@ -56,10 +61,10 @@ class History {
         bool loaded = false;
         std::string fileName;
     };
-    Before Begin();
+    Before Begin(ShiftKey shift = ShiftKey::Released);
     void FinishKey();
     // Takes the action as a step, unless it changed nothing.
-    void Commit(TapeAction action);
+    void Commit(TapeAction action, bool isShiftKey = false);
     TapeAction KeyAction(unsigned char key, const Before& before) const;
 
     TAbacord& calc_;
@@ -75,6 +80,10 @@ class History {
         bool runKept;
     };
     std::optional<KeyInHand> keyInHand_;
+    // The Shift key was the last step taken, nothing undone or redone since: a key that comes
+    // with it held joins it.
+    bool shiftKeyLast_ = false;
+    std::optional<TapeAction> heldShift_;  // the Shift key's action, joined by the action begun
     Tape tape_;
     bool busy_ = false;  // an action is running (a dialog of it may be open)
 };

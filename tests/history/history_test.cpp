@@ -341,6 +341,63 @@ TEST_F(HistoryTest, AnActionThatChangesNothingIsNoStep) {
     EXPECT_EQ(panel->display, "0.5");
 }
 
+// A key typed with the Shift key held: the Shift key armed SHIFT as it went down, and the
+// two are one step and one line.
+TEST_F(HistoryTest, AKeyTypedWithShiftHeldIsOneStepWithTheShift) {
+    constexpr auto Held = History::ShiftKey::Held;
+    Keys("1\r0.5");
+    const CalculatorState beforeShift = State();
+    Key(KeyCode::Shift);
+    history->Key(KeyCode::Add, Held);
+    EXPECT_EQ(panel->display, "1.5000");
+    EXPECT_EQ(Lines().back().text, "SHIFT +");
+    ASSERT_TRUE(history->Undo());
+    EXPECT_TRUE(State() == beforeShift) << Described(State());
+    EXPECT_EQ(panel->indicators.at(Indicator::Shift), " ");
+    Key(KeyCode::Sin);
+    EXPECT_EQ(panel->display, "0.0087") << "the sine, not the arc sine";
+    ASSERT_TRUE(history->Undo());
+    ASSERT_TRUE(history->Redo());
+    EXPECT_EQ(panel->display, "0.0087");
+
+    // A letter's shifted meaning: one step, and the macro saved presses SHIFT for it.
+    Restart();
+    Keys("1");
+    Key(KeyCode::Shift);
+    history->Key(KeyCode::ToRadians, Held);
+    EXPECT_EQ(panel->display, "57.2958") << "->deg";
+    EXPECT_EQ(Lines().back().text, "SHIFT ->rd");
+    EXPECT_EQ(TapeAsMacro(history->tape()).text, "1\\f\\d");
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(panel->display, "1");
+    EXPECT_EQ(calc->shf, 0);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_FALSE(history->CanUndo());
+
+    // Released before the key, the Shift key is a step of its own; pressed again, it never
+    // joins the one before; and a key that comes after an undo joins nothing.
+    Restart();
+    Keys("2");
+    Key(KeyCode::Shift);
+    Key(KeyCode::SquareRoot);
+    EXPECT_EQ(Lines().back().text, "SHIFT sqrt");
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(calc->shf, 1) << "SHIFT, a step of its own";
+    history->Key(KeyCode::Shift, Held);
+    EXPECT_EQ(calc->shf, 0);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(calc->shf, 1);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(panel->display, "2");
+    EXPECT_EQ(calc->shf, 0);
+    Key(KeyCode::Shift);
+    ASSERT_TRUE(history->Undo());
+    ASSERT_TRUE(history->Redo());
+    history->Key(KeyCode::Add, Held);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(calc->shf, 1) << "after a redo the Shift key's step is its own";
+}
+
 TEST_F(HistoryTest, ANewActionAfterAnUndoDropsTheRedoList) {
     Keys("1+2");
     ASSERT_TRUE(history->Undo());

@@ -88,6 +88,49 @@ TEST_F(HistoryWindowTest, CtrlZAndCtrlYTakeBackAndBringBackAKeyTyped) {
     EXPECT_EQ(Display(), "7.0000");
 }
 
+// The main row's "+" is Shift and "=" on a US keyboard: the Shift key arms SHIFT as it goes
+// down, and the operator's closing steps cancel it. Undone, the two are one step.
+TEST_F(HistoryWindowTest, AnOperatorTypedWithShiftIsOneStepWithTheShiftKey) {
+    Activate();
+    KeyClick(Client(), Qt::Key_1, {}, "1");
+    KeyClick(Client(), Qt::Key_Return, {}, "\r");
+    KeyClick(Client(), Qt::Key_0, {}, "0");
+    KeyClick(Client(), Qt::Key_Period, {}, ".");
+    KeyClick(Client(), Qt::Key_5, {}, "5");
+    KeyClick(Client(), Qt::Key_Plus, Qt::ShiftModifier, "+");
+    WaitForKeyInHand();
+    ASSERT_EQ(Display(), "1.5000");
+    QTest::keyClick(Top(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "0.5");
+    EXPECT_EQ(Text(IndicatorControl(Indicator::Shift)), " ");
+    KeyClick(Client(), Qt::Key_Delete);  // sin
+    WaitForKeyInHand();
+    EXPECT_EQ(Display(), "0.0087") << "the sine, not the arc sine";
+
+    // A button clicked with the Shift key held is one step with it too, by the Data menu.
+    QTest::keyPress(Client(), Qt::Key_Shift);
+    WaitForKeyInHand();
+    ASSERT_EQ(Text(IndicatorControl(Indicator::Shift)), "SHIFT");
+    QTest::mouseClick(Button(KeyCode::Log), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::keyRelease(Client(), Qt::Key_Shift);
+    WaitForKeyInHand();
+    ASSERT_EQ(Display(), "1.0203") << "10 to the power X";
+    UndoItem()->trigger();
+    EXPECT_EQ(Display(), "0.0087");
+    EXPECT_EQ(Text(IndicatorControl(Indicator::Shift)), " ");
+}
+
+// The Copy changes nothing: the undo after it takes back the key before it.
+TEST_F(HistoryWindowTest, CtrlCThenCtrlZTakesBackTheKeyBeforeTheCopy) {
+    Activate();
+    TypeKeys("3\r4+");
+    WaitForKeyInHand();
+    QTest::keyClick(Top(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "7.0000");
+    QTest::keyClick(Top(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "4");
+}
+
 TEST_F(HistoryWindowTest, AClickedButtonAndAMenuCommandAreActionsAndTheIndicatorsFollow) {
     ClickControl(Top(), KeyCode::Five);
     QApplication::clipboard()->setText("2.5");
