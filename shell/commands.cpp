@@ -101,14 +101,16 @@ void TAbacordWindow::CMStackWindow(TMessage&) {
     stackWindow_->Open();
 }
 
-// What undo and redo bring back is heard as any result is.
+// What undo and redo bring back is heard, whatever the display shows.
 void TAbacordWindow::CMUndo(TMessage&) {
-    const ResultAnnouncer::Action action(announcer_, HWindow);
+    const ResultAnnouncer::Action action(announcer_, HWindow, ResultAnnouncer::NoKey,
+                                         ResultAnnouncer::Action::Tells::WhatIsShown);
     if (history.Undo()) HistoryChanged();
 }
 
 void TAbacordWindow::CMRedo(TMessage&) {
-    const ResultAnnouncer::Action action(announcer_, HWindow);
+    const ResultAnnouncer::Action action(announcer_, HWindow, ResultAnnouncer::NoKey,
+                                         ResultAnnouncer::Action::Tells::WhatIsShown);
     if (history.Redo()) HistoryChanged();
 }
 
