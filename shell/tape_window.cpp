@@ -5,20 +5,20 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "engine/panel.h"
 #include "history/history.h"
 #include "history/tape_macro.h"
 #include "platform/companion_window.h"
+#include "platform/notification.h"
 
 namespace {
 
@@ -68,19 +68,33 @@ QString AskSavePath(QWidget* parent, const char* caption, const char* filter, co
     return dialog.selectedFiles().front();
 }
 
+bool WriteAll(QSaveFile& file, const std::string& text) {
+    const auto size = static_cast<qint64>(text.size());
+    // A short write goes on where it stopped: the write that then fails says why.
+    for (qint64 written = 0; written < size;) {
+        const qint64 more = file.write(text.data() + written, size - written);
+        if (more <= 0) return false;
+        written += more;
+    }
+    return true;
+}
+
+// Whole or not at all: the text goes to a new file beside the old one, which takes the old
+// one's place only once all of it is written. A save that fails (a full device) leaves the
+// old file as it was and no part of the new one. Unbuffered, so that a write that fails is
+// known at once: Qt 6.4's commit misses a failure of its own last flush and puts the short
+// file in place.
 bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        reason = std::strerror(errno);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, text)) {
+        reason = file.errorString().toStdString();
+        return false;  // the new file goes with `file`
+    }
+    if (!file.commit()) {
+        reason = file.errorString().toStdString();
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (!written) reason = std::strerror(errno);
-    if (std::fclose(file) != 0 && written) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return written;
+    return true;
 }
 
 }  // namespace
@@ -89,7 +103,8 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     : history_(history),
       clipboard_(clipboard),
       copy_(new QAction("&Copy", this)),
-      list_(new TapeList(this, copy_)) {
+      list_(new TapeList(this, copy_)),
+      outcome_(new QLabel(this)) {
     MakeCompanionWindow(this, keypad);
     setWindowTitle(Caption);
 
@@ -116,9 +131,12 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     buttons->addWidget(asText);
     buttons->addWidget(asMacro);
     buttons->addStretch();
+    outcome_->setWordWrap(true);
+    outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
+    layout->addWidget(outcome_);
 
     const QFontMetrics metrics(list_->font());
     resize(metrics.horizontalAdvance(QString(Tape::Shown({"", "", false, 0}).size() + 8, 'M')),
@@ -181,11 +199,11 @@ void TTapeWindow::CopySelectedLines() {
     clipboard_.PutClipboardText(text.c_str());
 }
 
-bool TTapeWindow::SaveAsText(const std::string& path, std::string& reason) const {
+bool TTapeWindow::SaveAsText(const std::string& path, std::string& reason) {
     std::string text;
     const Tape& tape = history_.tape();
     for (size_t i = 0; i < tape.LineCount(); ++i) text += Tape::Shown(tape.Line(i)) + "\n";
-    return WriteFile(path, text, reason);
+    return Saved(WriteFile(path, text, reason), path, reason);
 }
 
 size_t TTapeWindow::FirstActionToSave() const {
@@ -196,10 +214,21 @@ size_t TTapeWindow::FirstActionToSave() const {
     return 0;
 }
 
-bool TTapeWindow::SaveAsMacro(const std::string& path, TapeMacro& macro,
-                              std::string& reason) const {
+bool TTapeWindow::SaveAsMacro(const std::string& path, TapeMacro& macro, std::string& reason) {
     macro = TapeAsMacro(history_.tape(), FirstActionToSave());
-    return WriteFile(path, macro.text, reason);
+    return Saved(WriteFile(path, macro.text, reason), path, reason);
+}
+
+bool TTapeWindow::Saved(bool written, const std::string& path, const std::string& reason) {
+    const QString said = written ? "Saved to " + QString::fromStdString(path)
+                                 : "Not saved: " + QString::fromStdString(reason);
+    outcome_->setText(said);
+    if (written) AnnounceNotification(this, said.toUtf8().constData());  // a failure has its box
+    return written;
+}
+
+QString TTapeWindow::SaveOutcome() const {
+    return outcome_->text();
 }
 
 void TTapeWindow::AskAndSaveAsText() {

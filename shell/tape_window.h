@@ -11,6 +11,7 @@
 class History;
 class Panel;
 class QAction;
+class QLabel;
 class QListWidget;
 struct TapeMacro;
 
@@ -27,22 +28,29 @@ class TTapeWindow : public QWidget {
     // Puts the selected lines, as shown, on the clipboard.
     void CopySelectedLines();
 
-    // Writes the lines as shown; false with the reason when the file cannot be written.
-    bool SaveAsText(const std::string& path, std::string& reason) const;
+    // Each save is whole or not at all, and the window says which below the lines (a screen
+    // reader is told too): false with the reason when the file cannot be written, the file
+    // that was there left as it was.
+    // Writes the lines as shown.
+    bool SaveAsText(const std::string& path, std::string& reason);
     // Writes the actions from the selected line on (from the first with none selected) as a
-    // macro file; false with the reason when the file cannot be written.
-    bool SaveAsMacro(const std::string& path, TapeMacro& macro, std::string& reason) const;
+    // macro file.
+    bool SaveAsMacro(const std::string& path, TapeMacro& macro, std::string& reason);
 
     QListWidget* Lines() const { return list_; }
+    // What the last save came to: "Saved to PATH" or "Not saved: REASON".
+    QString SaveOutcome() const;
 
   private:
     void AskAndSaveAsText();
     void AskAndSaveAsMacro();
     size_t FirstActionToSave() const;
+    bool Saved(bool written, const std::string& path, const std::string& reason);
 
     History& history_;
     Panel& clipboard_;
     QAction* copy_;
     QListWidget* list_;
+    QLabel* outcome_;
     bool placed_ = false;
 };

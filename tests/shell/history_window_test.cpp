@@ -2,12 +2,20 @@
 // something to do, Ctrl+Z and Ctrl+Y, the Stack window following; and the Tape window: its
 // lines, greyed when undone, copied and saved.
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +27,68 @@
 #include "tests/shell/shell_fixture.h"
 
 namespace {
+
+// The content of a file, or of a file that is missing.
+std::string Read(const QString& path) {
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void Write(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+bool WriteTo(const char* file, const std::string& text) {
+    const int fd = open(file, O_WRONLY);
+    if (fd < 0) return false;
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return written;
+}
+
+// A device of two pages mounted on the folder, seen by this process alone: a tmpfs in a
+// mount namespace of its own (in a user namespace of its own where the test is not root).
+// False where the system lets the test mount none.
+bool MountSmallDevice(const QString& folder) {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const std::string uid = std::to_string(getuid()), gid = std::to_string(getgid());
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !WriteTo("/proc/self/setgroups", "deny") ||
+            !WriteTo("/proc/self/uid_map", "0 " + uid + " 1") ||
+            !WriteTo("/proc/self/gid_map", "0 " + gid + " 1")) {
+            return false;
+        }
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=8k") == 0;
+}
+
+// Files no bigger than this can be written while it lasts: a write beyond fails (EFBIG).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        ignored_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of the process
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*ignored_)(int) = nullptr;
+};
 
 class HistoryWindowTest : public KeypadTest {
   protected:
@@ -45,12 +115,30 @@ class HistoryWindowTest : public KeypadTest {
         return lines;
     }
 
-    static std::string Read(const QString& path) {
-        std::ifstream file(path.toStdString(), std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
+    // Saves as text and as a macro over the old files and to new names: each save fails and
+    // says so, the old files stay byte for byte, and no part of a new file is left.
+    void ExpectFailedSavesLeaveTheFolderAsItWas(const QString& folder, const char* reason) {
+        TypeKeys("123456789\r123456789\r123456789");
+        TTapeWindow* tape = OpenTape();
+        ASSERT_NE(tape, nullptr);
+        const QStringList files = FilesIn(folder);
+        std::string why;
+        TapeMacro macro;
+        EXPECT_FALSE(tape->SaveAsText(QDir(folder).filePath("tape.txt").toStdString(), why));
+        EXPECT_NE(why.find(reason), std::string::npos) << why;
+        EXPECT_TRUE(tape->SaveOutcome().startsWith("Not saved: "))
+            << tape->SaveOutcome().toStdString();
+        EXPECT_FALSE(
+            tape->SaveAsMacro(QDir(folder).filePath("tape.abk").toStdString(), macro, why));
+        EXPECT_FALSE(tape->SaveAsText(QDir(folder).filePath("new.txt").toStdString(), why));
+        EXPECT_FALSE(tape->SaveAsMacro(QDir(folder).filePath("new.abk").toStdString(), macro, why));
+        EXPECT_EQ(FilesIn(folder), files);
+        EXPECT_EQ(Read(QDir(folder).filePath("tape.txt")), OldText);
+        EXPECT_EQ(Read(QDir(folder).filePath("tape.abk")), OldMacro);
     }
+
+    static constexpr char OldText[] = "1 1\nENTER 1.0000\n";
+    static constexpr char OldMacro[] = "1\n";
 };
 
 TEST_F(HistoryWindowTest, UndoAndRedoAreGreyedUntilThereIsSomethingToDo) {
@@ -208,6 +296,36 @@ TEST_F(HistoryWindowTest, TheTapeCopiesItsSelectedLinesAndSavesThem) {
     EXPECT_EQ(Read(dir.filePath("from.abk")), "3+") << "from the line picked";
     EXPECT_FALSE(tape->SaveAsText(dir.filePath("no/such/folder.txt").toStdString(), reason));
     EXPECT_FALSE(reason.empty());
+
+    // Over a file that is there, the whole of it is replaced, and the window says so.
+    Write(dir.filePath("tape.abk"), std::string(100, 'x'));
+    tape->Lines()->clearSelection();
+    ASSERT_TRUE(tape->SaveAsMacro(dir.filePath("tape.abk").toStdString(), macro, reason));
+    EXPECT_EQ(Read(dir.filePath("tape.abk")), "2\n3+");
+    EXPECT_EQ(tape->SaveOutcome(), "Saved to " + dir.filePath("tape.abk"));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList({"from.abk", "tape.abk", "tape.txt"}));
+}
+
+// The device fills up: the old files and nothing else, as they were.
+TEST_F(HistoryWindowTest, ASaveOntoAFullDeviceLeavesTheOldFilesAsTheyWere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    if (!MountSmallDevice(dir.path())) GTEST_SKIP() << "the system lets the test mount no tmpfs";
+    // A page each: the device is full.
+    Write(dir.filePath("tape.txt"), OldText);
+    Write(dir.filePath("tape.abk"), OldMacro);
+    ExpectFailedSavesLeaveTheFolderAsItWas(dir.path(), "No space left on device");
+    umount2(dir.path().toLocal8Bit().constData(), MNT_DETACH);
+}
+
+// The same where no device can be mounted: the write fails beyond a file size limit.
+TEST_F(HistoryWindowTest, ASaveThatFailsAtTheWriteLeavesTheOldFilesAsTheyWere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Write(dir.filePath("tape.txt"), OldText);
+    Write(dir.filePath("tape.abk"), OldMacro);
+    const FileSizeLimit limit(sizeof OldText);
+    ExpectFailedSavesLeaveTheFolderAsItWas(dir.path(), "File too large");
 }
 
 TEST_F(HistoryWindowTest, TheStackWindowFollowsAnUndo) {
