@@ -26,12 +26,14 @@ constexpr char Caption[] = "Abacord Tape";
 constexpr char ListName[] = "Tape";
 constexpr char ListDescription[] =
     "Every action of the session, oldest first, with the X it left; lines undone are greyed";
+constexpr char UndoneSaid[] = ", undone";  // after an undone line's text, for a screen reader
 constexpr int VisibleLines = 20;
 constexpr int GapToKeypad = 8;
 constexpr char TextFiles[] = "Text files (*.txt);;All files (*)";
 constexpr char MacroFiles[] = "Macro files (*.abk);;All files (*)";
 
-// Every key typed here belongs to the keypad, but for the copy key.
+// Every key typed here belongs to the keypad, but for the copy key and the keys that move
+// through the lines.
 class TapeList : public QListWidget {
   public:
     TapeList(QWidget* parent, QAction* copy) : QListWidget(parent), copy_(copy) {}
@@ -44,18 +46,24 @@ class TapeList : public QListWidget {
             return;
         }
         QListWidget::keyPressEvent(event);
+        if (KeepsListKey(this, *event)) event->accept();
     }
 
   private:
     QAction* copy_;
 };
 
+// An undone line is greyed, and still reached with the keys and read, as undone.
 void ShowLine(QListWidgetItem* item, const TapeLine& line) {
     const QString text = QString::fromStdString(Tape::Shown(line));
     if (item->text() != text) item->setText(text);
-    const Qt::ItemFlags flags =
-        line.undone ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (item->flags() != flags) item->setFlags(flags);
+    const QVariant said = line.undone ? QVariant(text + UndoneSaid) : QVariant();
+    if (item->data(Qt::AccessibleTextRole) != said) item->setData(Qt::AccessibleTextRole, said);
+    const QVariant grey =
+        line.undone
+            ? QVariant(item->listWidget()->palette().brush(QPalette::Disabled, QPalette::Text))
+            : QVariant();
+    if (item->data(Qt::ForegroundRole) != grey) item->setData(Qt::ForegroundRole, grey);
 }
 
 // Qt's save dialog, which asks before it lets a file be overwritten; a name typed without an
@@ -113,6 +121,7 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
+    KeepListKeys(list_);
 
     copy_->setShortcut(QKeySequence::Copy);  // shown in the context menu; the list takes it
     copy_->setShortcutContext(Qt::WidgetShortcut);

@@ -247,16 +247,50 @@ TEST_F(HistoryWindowTest, TheTapeShowsEachActionAndGreysWhatIsUndone) {
     EXPECT_EQ(LinesOf(tape).back(), "sqrt 7.0711") << "the tape follows at once";
     UndoItem()->trigger();
     const QListWidgetItem* last = tape->Lines()->item(tape->Lines()->count() - 1);
-    EXPECT_FALSE(last->flags() & Qt::ItemIsEnabled) << "an undone line is greyed";
-    RedoItem()->trigger();
-    EXPECT_TRUE(last->flags() & Qt::ItemIsEnabled);
+    const QColor grey = tape->Lines()->palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_EQ(last->foreground().color(), grey) << "an undone line is greyed";
+    EXPECT_TRUE(last->flags() & Qt::ItemIsEnabled) << "and can still be reached";
 
-    // A screen reader walks the list: one item for each line, named by its text.
+    // A screen reader walks the list: one item for each line, named by its text, an undone
+    // one as undone.
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tape->Lines());
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::List);
     ASSERT_EQ(list->childCount(), 5);
     EXPECT_EQ(list->child(1)->text(QAccessible::Name).simplified(), "ENTER 12.5000");
+    EXPECT_EQ(list->child(4)->text(QAccessible::Name).simplified(), "sqrt 7.0711, undone");
+    RedoItem()->trigger();
+    EXPECT_NE(last->foreground().color(), grey);
+    EXPECT_EQ(list->child(4)->text(QAccessible::Name).simplified(), "sqrt 7.0711");
+}
+
+// The keys any list takes move through the lines, undone ones too; the calculator's other keys
+// typed there still reach the keypad.
+TEST_F(HistoryWindowTest, TheTapesLinesAreReadFromTheKeyboard) {
+    TypeKeys("12.5\r4*");
+    UndoItem()->trigger();
+    TTapeWindow* tape = OpenTape();
+    ASSERT_NE(tape, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tape));
+    QListWidget* lines = tape->Lines();
+    const auto lineAfter = [&](Qt::Key key) {
+        KeyClick(lines, key, {}, "");
+        return lines->currentRow();
+    };
+    EXPECT_EQ(lineAfter(Qt::Key_Home), 0);
+    EXPECT_EQ(lineAfter(Qt::Key_Down), 1);
+    EXPECT_EQ(lineAfter(Qt::Key_End), 3) << "the undone line";
+    EXPECT_EQ(lineAfter(Qt::Key_Up), 2);
+    EXPECT_EQ(lineAfter(Qt::Key_PageUp), 0);
+    EXPECT_EQ(lineAfter(Qt::Key_Up), 0) << "nowhere above the first, and not to the keypad";
+    EXPECT_EQ(lineAfter(Qt::Key_PageDown), 3);
+    EXPECT_EQ(Display(), "4") << "none of them reached the keypad";
+
+    KeyClick(lines, Qt::Key_2, {}, "2");
+    KeyClick(lines, Qt::Key_Plus, Qt::KeypadModifier, "+");
+    WaitForKeyInHand();
+    EXPECT_EQ(Display(), "54.5000");
+    EXPECT_EQ(LinesOf(tape).back(), "+ 54.5000");
 }
 
 TEST_F(HistoryWindowTest, CtrlZAndCtrlYWorkInTheTapeWindowToo) {
