@@ -53,10 +53,14 @@ class TapeList : public QListWidget {
     QAction* copy_;
 };
 
-// An undone line is greyed, and still reached with the keys and read, as undone.
+// An undone line is greyed, and still reached with the keys and read, as undone; it cannot be
+// picked, so that what is copied or saved from a line is never undone.
 void ShowLine(QListWidgetItem* item, const TapeLine& line) {
     const QString text = QString::fromStdString(Tape::Shown(line));
     if (item->text() != text) item->setText(text);
+    const Qt::ItemFlags flags =
+        line.undone ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (item->flags() != flags) item->setFlags(flags);
     const QVariant said = line.undone ? QVariant(text + UndoneSaid) : QVariant();
     if (item->data(Qt::AccessibleTextRole) != said) item->setData(Qt::AccessibleTextRole, said);
     const QVariant grey =

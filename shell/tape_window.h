@@ -1,7 +1,8 @@
 #pragma once
 // "Abacord Tape": a window beside the keypad with one line for each action of the session,
-// oldest first, as a paper roll shows it; the lines undone show greyed. Its lines can be
-// copied, and saved as text or as a macro file the Run key reads.
+// oldest first, as a paper roll shows it; the lines undone show greyed. Its lines, undone ones
+// too, are gone through with the keys any list takes (the others typed there go to the
+// keypad), copied, and saved as text or as a macro file the Run key reads.
 
 #include <QWidget>
 #include <string>

@@ -250,6 +250,7 @@ TEST_F(HistoryWindowTest, TheTapeShowsEachActionAndGreysWhatIsUndone) {
     const QColor grey = tape->Lines()->palette().color(QPalette::Disabled, QPalette::Text);
     EXPECT_EQ(last->foreground().color(), grey) << "an undone line is greyed";
     EXPECT_TRUE(last->flags() & Qt::ItemIsEnabled) << "and can still be reached";
+    EXPECT_FALSE(last->flags() & Qt::ItemIsSelectable) << "but not copied nor saved from";
 
     // A screen reader walks the list: one item for each line, named by its text, an undone
     // one as undone.
