@@ -37,19 +37,66 @@ struct MacroRunDeleter {
 
 struct Tstack {
     long double X, Y, Z, T, S;
+    // By their bits: a level that is not a number (left below an Error) equals itself, and −0
+    // differs from 0.
+    bool operator==(const Tstack& other) const;
 };
 
-extern int16_t FIX;
-extern std::string FileName;      // the macro file; any length the system allows
-extern std::string StringToShow;  // what StringDisplay shows
-extern char ModeString[9];
-extern char DispString[9];
-extern TMode Mode;
-extern TDisplayMode DisplayMode;
-extern TDisplayMode HoldDisplayMode;
-extern Tstack stack;
-extern double Reg[20];
+// The twenty storage registers, compared by their bits: −0 stored over 0 is a change.
+struct TRegisters {
+    double values[20]{};
+    bool operator==(const TRegisters& other) const;
+};
+
+// The design's globals: the part of the calculator's state that lives outside the calculator
+// object (there is one calculator at a time). The code knows each field by the name below.
+struct TGlobals {
+    int16_t FIX = 0;
+    std::string FileName;      // the macro file; any length the system allows
+    std::string StringToShow;  // what StringDisplay shows
+    char ModeString[9]{};
+    char DispString[9]{};
+    TMode Mode = DEG;
+    TDisplayMode DisplayMode = ISFIXED;
+    TDisplayMode HoldDisplayMode = ISFIXED;
+    Tstack stack{};
+    TRegisters Reg;
+    bool operator==(const TGlobals&) const = default;
+};
+
+extern TGlobals Globals;
+inline constexpr int16_t& FIX = Globals.FIX;
+inline constexpr std::string& FileName = Globals.FileName;
+inline constexpr std::string& StringToShow = Globals.StringToShow;
+inline constexpr char (&ModeString)[9] = Globals.ModeString;
+inline constexpr char (&DispString)[9] = Globals.DispString;
+inline constexpr TMode& Mode = Globals.Mode;
+inline constexpr TDisplayMode& DisplayMode = Globals.DisplayMode;
+inline constexpr TDisplayMode& HoldDisplayMode = Globals.HoldDisplayMode;
+inline constexpr Tstack& stack = Globals.stack;
+inline constexpr double (&Reg)[20] = Globals.Reg.values;
 extern const long double PI;  // the double value of pi, held in extended format
+
+// The calculator object's own state.
+struct TAbacordFields {
+    int16_t Negative = 0;
+    int16_t IsOperator = 0;
+    int16_t shf = 0;
+    int16_t hyp = 0;
+    int16_t Loaded = 0;
+    TLastKey LastKey = ON;
+    char Number[NumberRoom] = "0";
+    double sumx = 0, sumx2 = 0, sumy = 0, sumy2 = 0, sumxy = 0, meanx = 0, meany = 0, sdevnx = 0,
+           sdevn1x = 0, sdevny = 0, sdevn1y = 0;
+    int64_t sumcount = 0;  // wide enough for any number of observations a macro can add
+    bool operator==(const TAbacordFields&) const = default;
+};
+
+// The whole calculator at one moment, as one value: taken by a copy, put back by an
+// assignment and compared whole, so that a field added to either part is taken along.
+struct TAbacordState : TGlobals, TAbacordFields {
+    bool operator==(const TAbacordState&) const = default;
+};
 
 // The straight line y = intercept + slope·x fitted to the pairs by least squares, and the
 // correlation coefficient of the pairs.
@@ -59,13 +106,17 @@ struct FittedLine {
     std::optional<double> r;  // none while all y are equal
 };
 
-class TAbacord {
+class TAbacord : public TAbacordFields {
   public:
     // A fresh calculator, as at the start of a run of the program: every global of the
     // calculator's state set to its first value.
     explicit TAbacord(Panel& panel);
     TAbacord(const TAbacord&) = delete;
     TAbacord& operator=(const TAbacord&) = delete;
+
+    // The whole state, and the state put back as it was (the display is not shown again).
+    TAbacordState State() const;
+    void Restore(const TAbacordState& state);
 
     int OpenFile(const char* name);
     void UpdateDisplay();
@@ -163,17 +214,6 @@ class TAbacord {
     void PreferencesKey();
     void RecallKey();
     void StoreKey();
-
-    int16_t Negative = 0;
-    int16_t IsOperator = 0;
-    int16_t shf = 0;
-    int16_t hyp = 0;
-    int16_t Loaded = 0;
-    TLastKey LastKey = ON;
-    char Number[NumberRoom] = "0";
-    double sumx = 0, sumx2 = 0, sumy = 0, sumy2 = 0, sumxy = 0, meanx = 0, meany = 0, sdevnx = 0,
-           sdevn1x = 0, sdevny = 0, sdevn1y = 0;
-    int64_t sumcount = 0;  // wide enough for any number of observations a macro can add
 
   private:
     void TakeEntry();

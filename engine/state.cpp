@@ -4,16 +4,7 @@
 
 #include "engine/abacord.h"
 
-int16_t FIX;
-std::string FileName;
-std::string StringToShow;
-char ModeString[9];
-char DispString[9];
-TMode Mode;
-TDisplayMode DisplayMode;
-TDisplayMode HoldDisplayMode = ISFIXED;
-Tstack stack;
-double Reg[20];
+TGlobals Globals;
 constexpr long double DoublePi = 3.141592653589793116L;
 static_assert(static_cast<double>(DoublePi) == 3.141592653589793, "the double value of pi");
 static_assert(DoublePi == static_cast<long double>(3.141592653589793), "held exactly");
@@ -21,21 +12,30 @@ const long double PI = DoublePi;
 
 namespace {
 
-// The globals a run of the program finds in static storage, back at their first values, so
-// that each calculator made in one process starts as fresh as the first. The constructor sets
-// the others.
-void ResetStaticState() {
-    stack = Tstack{};
-    ModeString[0] = '\0';
-    DispString[0] = '\0';
-    HoldDisplayMode = ISFIXED;
-    StringToShow.clear();
+// The 80 bits of an extended value; the bytes beyond them are padding.
+constexpr size_t ExtendedBytes = 10;
+static_assert(sizeof(Tstack) == 5 * sizeof(long double), "the five levels and nothing else");
+
+bool SameBits(const long double& a, const long double& b) {
+    return std::memcmp(&a, &b, ExtendedBytes) == 0;
 }
 
 }  // namespace
 
+bool Tstack::operator==(const Tstack& o) const {
+    return SameBits(X, o.X) && SameBits(Y, o.Y) && SameBits(Z, o.Z) && SameBits(T, o.T) &&
+           SameBits(S, o.S);
+}
+
+bool TRegisters::operator==(const TRegisters& other) const {
+    return std::memcmp(values, other.values, sizeof values) == 0;
+}
+
+// The globals a run of the program finds in static storage are put back at their first
+// values, so that each calculator made in one process starts as fresh as the first; the
+// steps below set the others.
 TAbacord::TAbacord(Panel& panel) : panel(panel) {
-    ResetStaticState();
+    Globals = TGlobals{};
     FileName = "No file loaded.";
     DisplayMode = ISFIXED;
     FIX = 4;
@@ -49,6 +49,15 @@ TAbacord::TAbacord(Panel& panel) : panel(panel) {
     IsOperator = 0;
     SetDisplay(static_cast<double>(stack.X));
     UpdateDisplay();
+}
+
+TAbacordState TAbacord::State() const {
+    return {Globals, *this};
+}
+
+void TAbacord::Restore(const TAbacordState& state) {
+    Globals = state;
+    static_cast<TAbacordFields&>(*this) = state;
 }
 
 void TAbacord::stackUp() {

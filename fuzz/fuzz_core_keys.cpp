@@ -4,11 +4,13 @@
 // The whole-window target fuzz_keys drives the same keys through the real dialogs.
 //
 // Then the same keys without those that open dialogs, each picture key at an odd place
-// clicked as the mouse does it, are taken as a session's actions; its tape saved as a macro
-// and run by the Run key on a freshly started calculator must leave it as the session did
-// (then pressed ENTER as the end of a macro file does), whenever the saved macro says it
-// repeats the actions exactly. Before that the whole session is undone, which must give the
-// fresh calculator back, and redone, which must give its end again.
+// clicked as the mouse does it, some keys after SHIFT typed with the Shift key still held, and
+// a Copy now and then, are taken as a session's actions, each undone and redone as it is taken
+// (a Copy, and whatever changed nothing, must take no step); its tape saved as a macro and run
+// by the Run key on a freshly started calculator must leave it as the session did (then
+// pressed ENTER as the end of a macro file does), whenever the saved macro says it repeats the
+// actions exactly. Before that the whole session is undone, which must give the fresh
+// calculator back, and redone, which must give its end again.
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +46,8 @@ const PrivateMacroFile& SavedTapeFile() {
 
 // An ENTER is pressed after so many keys without one, so that no line of the saved macro is
 // broken: a key takes at most four characters there (a picture key clicked with SHIFT armed
-// is its escape and SHIFT's), and ENTER with SHIFT armed two before its line end.
+// is its escape and SHIFT's). It comes after a digit: an ENTER with a number being typed always
+// changes something, and so always ends the line (one that changes nothing is no action).
 constexpr size_t KeysWithoutEnter = 19;
 
 bool OpensDialogOrRuns(unsigned char key) {
@@ -66,65 +69,132 @@ void PictureKeyByMouse(History& history, unsigned char key) {
 // The calculator as both must leave it; the macro file loaded is the one difference.
 CalculatorState Compared(const TAbacord& calc, const ShownPanel& shown) {
     CalculatorState state = CalculatorState::Of(calc, shown);
-    state.fileName.clear();
-    state.loaded = 0;
+    state.calculator.FileName.clear();
+    state.calculator.Loaded = 0;
     return state;
 }
 
+// The keys taken as a session's actions, each checked as it is taken: one that changed
+// something is one step, undone to what the calculator was before it (before the Shift key
+// held for it) and redone to what it left; one that changed nothing, a Copy among them, is no
+// step at all.
+class CheckedSession {
+  public:
+    CheckedSession() : shown(panel), calc(shown), history(calc, shown) {}
+
+    void Key(unsigned char key, History::ShiftKey shift) {
+        const bool joinsShift =
+            shift == History::ShiftKey::Held && key != KeyCode::Shift && lastStepWasShift_;
+        const CalculatorState before = Take(joinsShift, [&] { history.Key(key, shift); });
+        if (stepTaken_ || joinsShift) lastStepWasShift_ = key == KeyCode::Shift && stepTaken_;
+        if (lastStepWasShift_) beforeShift_ = before;
+    }
+    void PictureKey(unsigned char key) {
+        Take(false, [&] { PictureKeyByMouse(history, key); });
+        if (stepTaken_) lastStepWasShift_ = false;
+    }
+    void Copy() {
+        Take(false, [&] { history.Command("Copy", &TAbacord::CMCut); });
+        if (stepTaken_) Fail("a Copy took a step");
+    }
+
+    void Fail(const char* what) const { FailAfterKeys(what, keys, calc); }
+
+    RecordingPanel panel;
+    ShownPanel shown;
+    TAbacord calc;
+    History history;
+    std::string keys;  // as taken, for the report
+
+  private:
+    // The calculator from before the action.
+    template <class Action>
+    CalculatorState Take(bool joinsShift, Action action) {
+        const CalculatorState before = CalculatorState::Of(calc, shown);
+        const CalculatorState undoneTo = joinsShift ? beforeShift_ : before;
+        const size_t done = history.tape().DoneActions();
+        action();
+        const CalculatorState after = CalculatorState::Of(calc, shown);
+        stepTaken_ = !(after == undoneTo);
+        const size_t expected = done + (stepTaken_ ? 1 : 0) - (joinsShift ? 1 : 0);
+        if (history.tape().DoneActions() != expected) {
+            Fail(stepTaken_ ? "a change took no step, or two" : "what changed nothing took a step");
+        }
+        // Undone and redone here, a Shift key's step would no longer be the last one taken.
+        if (!stepTaken_ || keys.back() == static_cast<char>(KeyCode::Shift)) return before;
+        if (!history.Undo() || !(CalculatorState::Of(calc, shown) == undoneTo)) {
+            Fail("an action undone is not the calculator from before it");
+        }
+        if (!history.Redo() || !(CalculatorState::Of(calc, shown) == after)) {
+            Fail("an action undone and redone is not what it left");
+        }
+        return before;
+    }
+
+    CalculatorState beforeShift_;
+    bool lastStepWasShift_ = false;
+    bool stepTaken_ = false;
+};
+
 void CheckSavedTapeRunsAlike(const std::string& keys) {
-    std::string session;
     CalculatorState left;
     TapeMacro macro;
+    std::string taken;
     {
-        RecordingPanel panel;
-        ShownPanel shown(panel);
-        TAbacord calc(shown);
-        History history(calc, shown);
-        const CalculatorState fresh = CalculatorState::Of(calc, shown);
+        CheckedSession session;
+        const CalculatorState fresh = CalculatorState::Of(session.calc, session.shown);
         size_t sinceEnter = 0;
         for (size_t i = 0; i < keys.size(); ++i) {
             const unsigned char key = static_cast<unsigned char>(keys[i]);
             if (OpensDialogOrRuns(key) || key == '\n') continue;
-            session.push_back(static_cast<char>(key));
+            // After the Shift key, the next key now and then comes with it still held.
+            const bool held = !session.keys.empty() &&
+                              session.keys.back() == static_cast<char>(KeyCode::Shift) &&
+                              i % 3 != 0;
+            session.keys.push_back(static_cast<char>(key));
             if (IsPictureKey(key) && i % 2 == 1) {
-                PictureKeyByMouse(history, key);
+                session.PictureKey(key);
             } else {
-                history.Key(key);
+                session.Key(key, held ? History::ShiftKey::Held : History::ShiftKey::Released);
             }
+            if (i % 5 == 4) session.Copy();
             sinceEnter = key == KeyCode::Enter ? 0 : sinceEnter + 1;
             if (sinceEnter == KeysWithoutEnter) {
-                history.Key(KeyCode::Enter);
-                session.push_back('\r');
+                session.keys += "1\r";
+                session.Key('1', History::ShiftKey::Released);
+                session.Key(KeyCode::Enter, History::ShiftKey::Released);
                 sinceEnter = 0;
             }
         }
-        const CalculatorState end = CalculatorState::Of(calc, shown);
+        History& history = session.history;
+        const CalculatorState end = CalculatorState::Of(session.calc, session.shown);
         size_t undone = 0;
         while (history.Undo()) ++undone;
         if (undone == history.tape().Actions().size() &&
-            !(CalculatorState::Of(calc, shown) == fresh)) {
-            FailAfterKeys("the session undone is not the fresh calculator", session, calc);
+            !(CalculatorState::Of(session.calc, session.shown) == fresh)) {
+            session.Fail("the session undone is not the fresh calculator");
         }
         while (history.Redo()) --undone;
-        if (undone != 0 || !(CalculatorState::Of(calc, shown) == end)) {
-            FailAfterKeys("the session undone and redone is not as it ended", session, calc);
+        if (undone != 0 || !(CalculatorState::Of(session.calc, session.shown) == end)) {
+            session.Fail("the session undone and redone is not as it ended");
         }
         macro = TapeAsMacro(history.tape());
-        if (macro.brokenLines != 0) FailAfterKeys("a saved line was broken", session, calc);
+        if (macro.brokenLines != 0) session.Fail("a saved line was broken");
         if (!macro.Exact()) return;
-        for (int i = 0; i < macro.trailingEnters; ++i) calc.Ent();
-        calc.Process(KeyCode::LetterN);  // the closing steps of the Run key
-        left = Compared(calc, shown);
+        for (int i = 0; i < macro.trailingEnters; ++i) session.calc.Ent();
+        session.calc.Process(KeyCode::LetterN);  // the closing steps of the Run key
+        left = Compared(session.calc, session.shown);
+        taken = session.keys;
     }
     SavedTapeFile().Write(reinterpret_cast<const uint8_t*>(macro.text.data()), macro.text.size());
     RecordingPanel panel;
     ShownPanel shown(panel);
     TAbacord calc(shown);
     if (!calc.LoadMacro(SavedTapeFile().Path()))
-        FailAfterKeys("the saved tape did not load", session, calc);
+        FailAfterKeys("the saved tape did not load", taken, calc);
     calc.Process(KeyCode::Run);
     if (!(Compared(calc, shown) == left)) {
-        FailAfterKeys("the saved tape, run, did not leave the calculator as the session", session,
+        FailAfterKeys("the saved tape, run, did not leave the calculator as the session", taken,
                       calc);
     }
 }

@@ -51,16 +51,39 @@ std::string AnswerOf(unsigned char key, const DialogAnswers& answers) {
     }
 }
 
+// The Shift key's action and the key it was held for, as one action.
+TapeAction Joined(TapeAction shift, TapeAction key) {
+    key.steps.insert(key.steps.begin(), shift.steps.begin(), shift.steps.end());
+    key.exact = key.exact && shift.exact;
+    if (!shift.armsShift) {
+        // It took back a SHIFT armed before: the line tells both.
+        key.text = shift.text + " " + key.text;
+        key.joinsPrevious = shift.joinsPrevious;
+    }
+    return key;
+}
+
 }  // namespace
 
 History::History(TAbacord& calc, ShownPanel& shown) : calc_(calc), shown_(shown) {
     shown_.FollowRunsOf(calc_);
 }
 
-History::Before History::Begin() {
+History::Before History::Begin(ShiftKey shift) {
     busy_ = true;
     shown_.ForgetAnswers();
-    before_ = CalculatorState::Of(calc_, shown_);
+    heldShift_.reset();
+    if (shift == ShiftKey::Held && shiftKeyLast_) {
+        // The Shift key's step is taken back into this one, which begins from before it.
+        heldShift_ = tape_.Actions().back();
+        tape_.Undo();
+        tape_.DropUndone();
+        before_ = std::move(undo_.back());
+        undo_.pop_back();
+        shiftKeyLast_ = false;
+    } else {
+        before_ = CalculatorState::Of(calc_, shown_);
+    }
     Before b;
     b.typing = calc_.LastKey == OFF && calc_.IsOperator == 0;
     b.shiftArmed = calc_.shf != 0;
@@ -75,26 +98,30 @@ History::Before History::Begin() {
     return b;
 }
 
-void History::Commit(TapeAction action) {
+void History::Commit(TapeAction action, bool isShiftKey) {
+    busy_ = false;
+    if (CalculatorState::Of(calc_, shown_) == before_) return;
     undo_.push_back(std::move(before_));
     if (undo_.size() > UndoLevels) undo_.pop_front();
     redo_.clear();
     tape_.Append(std::move(action));
-    busy_ = false;
+    shiftKeyLast_ = isShiftKey;
 }
 
-void History::Key(unsigned char key) {
-    if (!StartKey(key)) return;
+void History::Key(unsigned char key, ShiftKey shift) {
+    if (!StartKey(key, shift)) return;
     while (ContinueKey(std::numeric_limits<std::size_t>::max())) {
     }
 }
 
-bool History::StartKey(unsigned char key) {
+bool History::StartKey(unsigned char key, ShiftKey shift) {
     if (busy_) {  // a key that comes while an action runs is part of it
         calc_.Process(key);
         return false;
     }
-    KeyInHand& hand = keyInHand_.emplace(KeyInHand{key, Begin(), {}, true});
+    // The Shift key never joins one held before it: pressed again, it is a step of its own.
+    if (key == KeyCode::Shift) shift = ShiftKey::Released;
+    KeyInHand& hand = keyInHand_.emplace(KeyInHand{key, Begin(shift), {}, true});
     // The file is read before the run: a Load among its keys changes which file is loaded.
     hand.runKept = key != KeyCode::Run || !hand.before.loaded ||
                    StepsOfRun(hand.before.fileName, hand.runSteps);
@@ -120,7 +147,8 @@ void History::FinishKey() {
             action.notSaved = "too long to keep";
         }
     }
-    Commit(std::move(action));
+    if (heldShift_) action = Joined(std::move(*heldShift_), std::move(action));
+    Commit(std::move(action), hand.key == KeyCode::Shift);
 }
 
 TapeAction History::KeyAction(unsigned char key, const Before& before) const {
@@ -191,13 +219,13 @@ void History::Command(const char* name, void (TAbacord::*handler)()) {
     TapeAction a;
     a.text = name;
     a.x = calc_.Number;
-    // A command that changed nothing (Copy) needs no step; no key does what the others did.
-    if (!(CalculatorState::Of(calc_, shown_) == before_)) a.notSaved = "a menu command";
+    a.notSaved = "a menu command";  // no key does what it did
     Commit(std::move(a));
 }
 
 bool History::Undo() {
     if (!CanUndo()) return false;
+    shiftKeyLast_ = false;
     redo_.push_back(CalculatorState::Of(calc_, shown_));
     undo_.back().Restore(calc_, shown_);
     undo_.pop_back();
@@ -207,6 +235,7 @@ bool History::Undo() {
 
 bool History::Redo() {
     if (!CanRedo()) return false;
+    shiftKeyLast_ = false;
     undo_.push_back(CalculatorState::Of(calc_, shown_));
     redo_.back().Restore(calc_, shown_);
     redo_.pop_back();

@@ -1,9 +1,11 @@
 #pragma once
 // Undo and redo of the user's actions, and the tape of them. An action is one key (typed,
 // clicked or a picture key), one menu command, one paste, or one whole macro run: the front
-// end hands each to the history, which takes the whole calculator before it runs. Undo puts
-// the last one back and shows it; a new action after an undo drops what could be redone.
-// Files written and the clipboard are not taken back.
+// end hands each to the history, which takes the whole calculator before it runs. An action
+// that leaves the calculator and the screen as they were (a Copy, a refused query, a cancelled
+// dialog) is no step to undo and no line of the tape. Undo puts the last one back and shows
+// it; a new action after an undo drops what could be redone. Files written and the clipboard
+// are not taken back.
 
 #include <cstddef>
 #include <deque>
@@ -19,15 +21,20 @@ class History {
   public:
     static constexpr size_t UndoLevels = 1000;
 
+    // Whether the keyboard's Shift key was still held down when a key came. The Shift key arms
+    // SHIFT as it goes down, an action of its own; held for the next key (to type "+" or "D"),
+    // it is part of that key's action: one step, undone to before the Shift.
+    enum class ShiftKey { Released, Held };
+
     History(TAbacord& calc, ShownPanel& shown);
     History(const History&) = delete;
     History& operator=(const History&) = delete;
 
     // A key typed or clicked: through the key dispatcher.
-    void Key(unsigned char key);
+    void Key(unsigned char key, ShiftKey shift = ShiftKey::Released);
     // The same in steps, as the calculator's StartKey and ContinueKey: the action is taken
     // once the key is done.
-    bool StartKey(unsigned char key);
+    bool StartKey(unsigned char key, ShiftKey shift = ShiftKey::Released);
     bool ContinueKey(std::size_t keys);
     // A picture key released under the mouse: its operation alone, as the keypad runs it.
     void PictureKey(unsigned char key, void (TAbacord::*operation)());
@@ -54,9 +61,10 @@ class History {
         bool loaded = false;
         std::string fileName;
     };
-    Before Begin();
+    Before Begin(ShiftKey shift = ShiftKey::Released);
     void FinishKey();
-    void Commit(TapeAction action);
+    // Takes the action as a step, unless it changed nothing.
+    void Commit(TapeAction action, bool isShiftKey = false);
     TapeAction KeyAction(unsigned char key, const Before& before) const;
 
     TAbacord& calc_;
@@ -72,6 +80,10 @@ class History {
         bool runKept;
     };
     std::optional<KeyInHand> keyInHand_;
+    // The Shift key was the last step taken, nothing undone or redone since: a key that comes
+    // with it held joins it.
+    bool shiftKeyLast_ = false;
+    std::optional<TapeAction> heldShift_;  // the Shift key's action, joined by the action begun
     Tape tape_;
     bool busy_ = false;  // an action is running (a dialog of it may be open)
 };

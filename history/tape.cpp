@@ -23,11 +23,15 @@ Tape::Changes Tape::TakeChanges() {
     return taken;
 }
 
-void Tape::Append(TapeAction action) {
+void Tape::DropUndone() {
     while (actions_.size() > done_) actions_.pop_back();
     while (!lineStarts_.empty() && lineStarts_.back() >= dropped_ + actions_.size()) {
         lineStarts_.pop_back();
     }
+}
+
+void Tape::Append(TapeAction action) {
+    DropUndone();
     const bool joins = action.joinsPrevious && !actions_.empty();
     actions_.push_back(std::move(action));
     done_ = actions_.size();

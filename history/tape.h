@@ -42,6 +42,8 @@ class Tape {
 
     // A new action: the undone ones are dropped first; the oldest goes beyond MostActions.
     void Append(TapeAction action);
+    // The undone actions go, and their lines with them.
+    void DropUndone();
     // The last action not undone is undone, or the last undone one done again.
     void Undo();
     void Redo();

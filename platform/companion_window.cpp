@@ -1,6 +1,7 @@
 #include "platform/companion_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "platform/accessible_factory.h"
@@ -10,6 +11,21 @@
 namespace {
 
 const char* const CompanionProperty = "companionOf";
+const char* const ListKeysProperty = "keepsListKeys";
+
+bool IsListKey(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return true;
+        default: return false;
+    }
+}
 
 // Shares the owner's desktop shortcuts when the companion is first shown: it has its own
 // actions by then.
@@ -46,4 +62,12 @@ const QWidget* KeyWindowOf(const QWidget* window) {
         return window->parentWidget()->window();
     }
     return window;
+}
+
+void KeepListKeys(QWidget* view) {
+    if (view != nullptr) view->setProperty(ListKeysProperty, true);
+}
+
+bool KeepsListKey(const QWidget* widget, const QKeyEvent& key) {
+    return widget != nullptr && widget->property(ListKeysProperty).toBool() && IsListKey(key.key());
 }

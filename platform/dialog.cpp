@@ -19,6 +19,7 @@
 #include "platform/extra_shortcuts.h"
 #include "platform/frames.h"
 #include "platform/input_router.h"
+#include "platform/keyboard.h"
 #include "platform/keyboard_loan.h"
 #include "platform/readable_label.h"
 #include "platform/resources_qt.h"
@@ -254,6 +255,7 @@ void DialogWindow::Notify(int id, uint16_t code, HWND control) {
     msg.WParam = static_cast<uintptr_t>(id);
     msg.LP.Hi = static_cast<int16_t>(code);
     msg.Control = control;
+    msg.LParam = ModifiersHeld();
     DeliverMessage(this, ResponseKind::Child, msg);
 }
 
@@ -262,6 +264,7 @@ void DialogWindow::Command(int id) {
     msg.Receiver = &clientHandle;
     msg.Message = WM_COMMAND;
     msg.WParam = static_cast<uintptr_t>(id);
+    msg.LParam = ModifiersHeld();
     DeliverMessage(this, ResponseKind::Command, msg);
 }
 

@@ -193,9 +193,11 @@ class InputFilter : public QObject {
             KeyWindowOf(widget->window()) != main->Window()->top) {
             return false;
         }
-        // While the menu bar has the keyboard, its keys move through the menus.
+        // While the menu bar has the keyboard, its keys move through the menus; a list of a
+        // companion window moves through its lines with the keys any list takes.
         if (qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (KeepsListKey(widget, *key)) return false;
         TMessage msg = KeyDownMessage(*key, main->HWindow);
         if (app_->ProcessAppMsg(msg) ||
             (CharMessage(*key, main->HWindow, msg) && app_->ProcessAppMsg(msg))) {

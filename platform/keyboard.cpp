@@ -2,6 +2,7 @@
 
 #include "platform/keyboard.h"
 
+#include <QGuiApplication>
 #include <map>
 
 #include "platform/resource.h"
@@ -98,12 +99,19 @@ uint16_t VirtualKeyOf(int key, bool keypad) {
     }
 }
 
-int32_t ModifierFlags(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers held = event.modifiers();
+int32_t FlagsOf(Qt::KeyboardModifiers held) {
     int32_t flags = 0;
-    if (held & Qt::ShiftModifier || event.key() == Qt::Key_Shift) flags |= KEYMOD_SHIFT;
-    if (held & Qt::ControlModifier || event.key() == Qt::Key_Control) flags |= KEYMOD_CONTROL;
-    if (held & Qt::AltModifier || event.key() == Qt::Key_Alt) flags |= KEYMOD_ALT;
+    if (held & Qt::ShiftModifier) flags |= KEYMOD_SHIFT;
+    if (held & Qt::ControlModifier) flags |= KEYMOD_CONTROL;
+    if (held & Qt::AltModifier) flags |= KEYMOD_ALT;
+    return flags;
+}
+
+int32_t ModifierFlags(const QKeyEvent& event) {
+    int32_t flags = FlagsOf(event.modifiers());
+    if (event.key() == Qt::Key_Shift) flags |= KEYMOD_SHIFT;
+    if (event.key() == Qt::Key_Control) flags |= KEYMOD_CONTROL;
+    if (event.key() == Qt::Key_Alt) flags |= KEYMOD_ALT;
     return flags;
 }
 
@@ -150,6 +158,10 @@ bool CharMessage(const QKeyEvent& event, HWND window, TMessage& msg) {
     msg.WParam = static_cast<uintptr_t>(character);
     msg.LParam = flags;
     return true;
+}
+
+int32_t ModifiersHeld() {
+    return FlagsOf(QGuiApplication::keyboardModifiers());
 }
 
 HACCEL LoadAccelerators(const char* name) {

@@ -13,3 +13,7 @@ TMessage KeyDownMessage(const QKeyEvent& event, HWND window);
 // WM_CHAR with the character typed (Ctrl with a letter types the control character 1 to 26);
 // false when the key types none, as with Alt held or a key outside Latin-1.
 bool CharMessage(const QKeyEvent& event, HWND window, TMessage& msg);
+
+// The modifier flags held as the input being handled came: Qt follows them event by event,
+// so a command sent from a key or a click knows whether Shift was down for it.
+int32_t ModifiersHeld();

@@ -58,8 +58,12 @@ bool AssistiveToolListening() {
 }
 
 void AnnounceNotification(HWND window, const char* text) {
-    if (!QAccessible::isActive() || window == nullptr || !window->widget) return;
-    NotificationWidget* notification = NotificationOf(window->widget);
+    if (window != nullptr) AnnounceNotification(window->widget.data(), text);
+}
+
+void AnnounceNotification(QWidget* window, const char* text) {
+    if (!QAccessible::isActive() || window == nullptr) return;
+    NotificationWidget* notification = NotificationOf(window);
     notification->hide();
     // Named as it reads, so that every reader, and every build of Qt's own label interface,
     // takes the text for its name; a reader is told of the new name.

@@ -74,6 +74,8 @@ struct TMessage {
     HWND Receiver = nullptr;
     uint16_t Message = 0;
     uintptr_t WParam = 0;  // command or control id; for WM_CTLCOLOR the control's HDC
+    // For a key, and for a command or a notification that input sent: the modifier flags
+    // (KEYMOD_...) held as it came. For a mouse message: the position, y in the high half.
     int32_t LParam = 0;
     struct {
         int16_t Lo = 0;  // mouse x; for a notification, unused (see Control)

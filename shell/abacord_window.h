@@ -95,7 +95,7 @@ class TAbacordWindow : public TDialog, public Panel {
     HBRUSH Brush = nullptr;
 
   private:
-    void TakeKey(unsigned char key);
+    void TakeKey(unsigned char key, History::ShiftKey shift);
     bool ContinueKey();
     void EndKey();
 

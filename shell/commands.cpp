@@ -17,18 +17,22 @@ constexpr uintptr_t KeyCodes = 256;
 // The keys of a macro run between two readings of the clock: a few microseconds' work.
 constexpr std::size_t KeysPerSlice = 64;
 
+History::ShiftKey ShiftKeyOf(const TMessage& msg) {
+    return (msg.LParam & KEYMOD_SHIFT) != 0 ? History::ShiftKey::Held : History::ShiftKey::Released;
+}
+
 }  // namespace
 
 // The input router has held the key's pressed look (Push) before it comes here.
 void TAbacordWindow::DefCommandProc(TMessage& msg) {
-    if (msg.WParam < KeyCodes) TakeKey(static_cast<unsigned char>(msg.WParam));
+    if (msg.WParam < KeyCodes) TakeKey(static_cast<unsigned char>(msg.WParam), ShiftKeyOf(msg));
     SetCursor(LoadCursor("HAND"));
     TDialog::DefCommandProc(msg);
 }
 
 void TAbacordWindow::DefChildProc(TMessage& msg) {
     if (msg.WParam < KeyCodes && msg.LP.Hi == BN_CLICKED) {
-        TakeKey(static_cast<unsigned char>(msg.WParam));
+        TakeKey(static_cast<unsigned char>(msg.WParam), ShiftKeyOf(msg));
     }
     SetCursor(LoadCursor("HAND"));
     TDialog::DefChildProc(msg);
@@ -36,14 +40,14 @@ void TAbacordWindow::DefChildProc(TMessage& msg) {
 
 // A key is one action of the history; a macro run goes on in slices, with the event loop's
 // turn between them, and the action ends with the run.
-void TAbacordWindow::TakeKey(unsigned char key) {
+void TAbacordWindow::TakeKey(unsigned char key, History::ShiftKey shift) {
     if (keyAction_) {  // a key that comes while one runs (from a dialog of it) is part of it
         const ResultAnnouncer::Action action(announcer_, HWindow, key);
         history.Key(key);
         return;
     }
     keyAction_.emplace(announcer_, HWindow, key);
-    if (history.StartKey(key)) {
+    if (history.StartKey(key, shift)) {
         ContinueInSlices(Window(), [this] { return ContinueKey(); });
         return;
     }
@@ -97,14 +101,16 @@ void TAbacordWindow::CMStackWindow(TMessage&) {
     stackWindow_->Open();
 }
 
-// What undo and redo bring back is heard as any result is.
+// What undo and redo bring back is heard, whatever the display shows.
 void TAbacordWindow::CMUndo(TMessage&) {
-    const ResultAnnouncer::Action action(announcer_, HWindow);
+    const ResultAnnouncer::Action action(announcer_, HWindow, ResultAnnouncer::NoKey,
+                                         ResultAnnouncer::Action::Tells::WhatIsShown);
     if (history.Undo()) HistoryChanged();
 }
 
 void TAbacordWindow::CMRedo(TMessage&) {
-    const ResultAnnouncer::Action action(announcer_, HWindow);
+    const ResultAnnouncer::Action action(announcer_, HWindow, ResultAnnouncer::NoKey,
+                                         ResultAnnouncer::Action::Tells::WhatIsShown);
     if (history.Redo()) HistoryChanged();
 }
 

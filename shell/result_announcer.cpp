@@ -4,22 +4,46 @@
 #include "engine/keys.h"
 #include "platform/notification.h"
 
-ResultAnnouncer::Action::Action(ResultAnnouncer& announcer, HWND window, int key)
+namespace {
+
+// As the Preferences dialog names them.
+const char* ModeName(TMode mode) {
+    switch (mode) {
+        case RAD: return "Radians";
+        case HMS: return "HMS";
+        default: return "Degrees";
+    }
+}
+
+const char* FormatName(TDisplayMode format) {
+    return format == SCIENTIFIC ? "Scientific" : "Fixed";
+}
+
+void Add(std::string& told, const std::string& part) {
+    told += (told.empty() ? "" : ", ") + part;
+}
+
+}  // namespace
+
+ResultAnnouncer::Action::Action(ResultAnnouncer& announcer, HWND window, int key, Tells tells)
     : announcer_(announcer),
       window_(window),
       key_(key),
+      tells_(tells),
       hyperbolicBefore_(announcer.calc_.hyp != 0) {
     announcer_.Begin();
 }
 
 ResultAnnouncer::Action::~Action() {
-    announcer_.End(window_, key_, hyperbolicBefore_);
+    announcer_.End(window_, key_, tells_, hyperbolicBefore_);
 }
 
 void ResultAnnouncer::Begin() {
     if (actions_++ > 0) return;
     shown_ = false;
     nothingToTell_ = false;
+    modeBefore_ = Mode;
+    formatBefore_ = DisplayMode;
 }
 
 // With nobody listening the text is not even copied.
@@ -38,11 +62,20 @@ void ResultAnnouncer::NothingToTell() {
     if (!calc_.MacroRunning()) nothingToTell_ = true;
 }
 
-void ResultAnnouncer::End(HWND window, int key, bool hyperbolicBefore) {
-    if (--actions_ > 0) return;
+bool ResultAnnouncer::TellsValue(int key, Action::Tells tells, bool hyperbolicBefore) const {
+    if (!shown_) return false;
+    if (tells == Action::Tells::WhatIsShown) return true;
     const bool onlyArmed = key == KeyCode::Shift || (calc_.hyp != 0 && !hyperbolicBefore);
     const bool typing = calc_.LastKey == OFF;
-    if (shown_ && !nothingToTell_ && !onlyArmed && !typing) {
-        AnnounceNotification(window, text_.c_str());
-    }
+    return !nothingToTell_ && !onlyArmed && !typing;
+}
+
+void ResultAnnouncer::End(HWND window, int key, Action::Tells tells, bool hyperbolicBefore) {
+    if (--actions_ > 0) return;
+    if (!AssistiveToolListening()) return;
+    std::string told;
+    if (Mode != modeBefore_) Add(told, ModeName(Mode));
+    if (DisplayMode != formatBefore_) Add(told, FormatName(DisplayMode));
+    if (TellsValue(key, tells, hyperbolicBefore)) Add(told, text_);
+    if (!told.empty()) AnnounceNotification(window, told.c_str());
 }

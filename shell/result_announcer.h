@@ -4,9 +4,13 @@
 // the user is. Not the digits of a number being typed (the reader echoes the keys), not the
 // steps of a macro (only what its run leaves), not after a message box (the reader reads the
 // box), and not for a key that only arms SHIFT or HYP or opens a window that gives no value.
+// Undo and Redo tell whatever the display shows then, a number being typed too. An action
+// that changes the angle mode or the display format tells the new one first, in the same
+// notification ("Radians, Scientific, 7.000000E+00").
 
 #include <string>
 
+#include "engine/modes.h"
 #include "platform/types.h"
 
 class TAbacord;
@@ -21,7 +25,12 @@ class ResultAnnouncer {
     // as a notification on the window.
     class Action {
       public:
-        Action(ResultAnnouncer& announcer, HWND window, int key = NoKey);
+        // What it tells of the display: the finished value it leaves, or (Undo and Redo)
+        // whatever the display shows.
+        enum class Tells { FinishedValue, WhatIsShown };
+
+        Action(ResultAnnouncer& announcer, HWND window, int key = NoKey,
+               Tells tells = Tells::FinishedValue);
         ~Action();
         Action(const Action&) = delete;
         Action& operator=(const Action&) = delete;
@@ -30,6 +39,7 @@ class ResultAnnouncer {
         ResultAnnouncer& announcer_;
         HWND window_;
         int key_;
+        Tells tells_;
         bool hyperbolicBefore_;
     };
     static constexpr int NoKey = -1;
@@ -43,11 +53,15 @@ class ResultAnnouncer {
   private:
     void Take(const char* text);
     void Begin();
-    void End(HWND window, int key, bool hyperbolicBefore);
+    void End(HWND window, int key, Action::Tells tells, bool hyperbolicBefore);
+    bool TellsValue(int key, Action::Tells tells, bool hyperbolicBefore) const;
 
     const TAbacord& calc_;
     int actions_ = 0;  // open actions: a key's dialog can take a click of its own
     bool shown_ = false;
     bool nothingToTell_ = false;
     std::string text_;  // as last shown during the action
+    // The angle mode and the display format as the outermost action began.
+    TMode modeBefore_ = DEG;
+    TDisplayMode formatBefore_ = ISFIXED;
 };

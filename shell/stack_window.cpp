@@ -110,14 +110,19 @@ std::vector<RowText> RowsOf(const TAbacord& calc) {
     return rows;
 }
 
-// Every key typed here belongs to the keypad, but for the copy key; none picks a row by its
-// name.
+// Every key typed here belongs to the keypad, but for the copy key and the keys that move
+// through the rows; none picks a row by its name.
 class StackTable : public QTableWidget {
   public:
     StackTable(QWidget* parent, QAction* copy) : QTableWidget(parent), copy_(copy) {}
     void keyboardSearch(const QString&) override {}
 
   protected:
+    // Rows are what is picked here: Home and End go to the first and the last, as in a list.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+        return QTableWidget::moveCursor(action, modifiers);
+    }
     // The view's own copy would take the text as shown, not the value in full.
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
@@ -125,6 +130,7 @@ class StackTable : public QTableWidget {
             return;
         }
         QTableWidget::keyPressEvent(event);
+        if (KeepsListKey(this, *event)) event->accept();
     }
 
   private:
@@ -175,6 +181,7 @@ TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
+    KeepListKeys(table_);
     for (int row = 0; row < table_->rowCount(); ++row) {
         table_->setItem(row, NameColumn, ReadOnlyItem(rows[row].name, Qt::AlignLeft));
         table_->setItem(row, ValueColumn, ReadOnlyItem(QString(), Qt::AlignRight));

@@ -3,7 +3,7 @@
 // row for each stack level (S at the top, X at the bottom), each of the twenty registers, each
 // statistics sum and the line through the pairs, its value as the display would show it and
 // in full in its tooltip. It only reads the calculator; a row can be copied, and keys typed in
-// it go to the keypad.
+// it go to the keypad, but for those that move through the rows.
 
 #include <QRegion>
 #include <QTimer>

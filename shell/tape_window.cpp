@@ -5,21 +5,21 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "engine/panel.h"
 #include "history/history.h"
 #include "history/tape_macro.h"
 #include "platform/companion_window.h"
 #include "platform/keyboard_loan.h"
+#include "platform/notification.h"
 
 namespace {
 
@@ -27,12 +27,14 @@ constexpr char Caption[] = "Abacord Tape";
 constexpr char ListName[] = "Tape";
 constexpr char ListDescription[] =
     "Every action of the session, oldest first, with the X it left; lines undone are greyed";
+constexpr char UndoneSaid[] = ", undone";  // after an undone line's text, for a screen reader
 constexpr int VisibleLines = 20;
 constexpr int GapToKeypad = 8;
 constexpr char TextFiles[] = "Text files (*.txt);;All files (*)";
 constexpr char MacroFiles[] = "Macro files (*.abk);;All files (*)";
 
-// Every key typed here belongs to the keypad, but for the copy key.
+// Every key typed here belongs to the keypad, but for the copy key and the keys that move
+// through the lines.
 class TapeList : public QListWidget {
   public:
     TapeList(QWidget* parent, QAction* copy) : QListWidget(parent), copy_(copy) {}
@@ -45,18 +47,28 @@ class TapeList : public QListWidget {
             return;
         }
         QListWidget::keyPressEvent(event);
+        if (KeepsListKey(this, *event)) event->accept();
     }
 
   private:
     QAction* copy_;
 };
 
+// An undone line is greyed, and still reached with the keys and read, as undone; it cannot be
+// picked, so that what is copied or saved from a line is never undone.
 void ShowLine(QListWidgetItem* item, const TapeLine& line) {
     const QString text = QString::fromStdString(Tape::Shown(line));
     if (item->text() != text) item->setText(text);
     const Qt::ItemFlags flags =
-        line.undone ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        line.undone ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (item->flags() != flags) item->setFlags(flags);
+    const QVariant said = line.undone ? QVariant(text + UndoneSaid) : QVariant();
+    if (item->data(Qt::AccessibleTextRole) != said) item->setData(Qt::AccessibleTextRole, said);
+    const QVariant grey =
+        line.undone
+            ? QVariant(item->listWidget()->palette().brush(QPalette::Disabled, QPalette::Text))
+            : QVariant();
+    if (item->data(Qt::ForegroundRole) != grey) item->setData(Qt::ForegroundRole, grey);
 }
 
 // Qt's save dialog, which asks before it lets a file be overwritten; a name typed without an
@@ -78,19 +90,33 @@ void ShowNote(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     ExecWithKeyboardLent(box);
 }
 
+bool WriteAll(QSaveFile& file, const std::string& text) {
+    const auto size = static_cast<qint64>(text.size());
+    // A short write goes on where it stopped: the write that then fails says why.
+    for (qint64 written = 0; written < size;) {
+        const qint64 more = file.write(text.data() + written, size - written);
+        if (more <= 0) return false;
+        written += more;
+    }
+    return true;
+}
+
+// Whole or not at all: the text goes to a new file beside the old one, which takes the old
+// one's place only once all of it is written. A save that fails (a full device) leaves the
+// old file as it was and no part of the new one. Unbuffered, so that a write that fails is
+// known at once: Qt 6.4's commit misses a failure of its own last flush and puts the short
+// file in place.
 bool WriteFile(const std::string& path, const std::string& text, std::string& reason) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        reason = std::strerror(errno);
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, text)) {
+        reason = file.errorString().toStdString();
+        return false;  // the new file goes with `file`
+    }
+    if (!file.commit()) {
+        reason = file.errorString().toStdString();
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    if (!written) reason = std::strerror(errno);
-    if (std::fclose(file) != 0 && written) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return written;
+    return true;
 }
 
 }  // namespace
@@ -99,7 +125,8 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     : history_(history),
       clipboard_(clipboard),
       copy_(new QAction("&Copy", this)),
-      list_(new TapeList(this, copy_)) {
+      list_(new TapeList(this, copy_)),
+      outcome_(new QLabel(this)) {
     MakeCompanionWindow(this, keypad);
     setWindowTitle(Caption);
 
@@ -108,6 +135,7 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
+    KeepListKeys(list_);
 
     copy_->setShortcut(QKeySequence::Copy);  // shown in the context menu; the list takes it
     copy_->setShortcutContext(Qt::WidgetShortcut);
@@ -126,9 +154,12 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     buttons->addWidget(asText);
     buttons->addWidget(asMacro);
     buttons->addStretch();
+    outcome_->setWordWrap(true);
+    outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addLayout(buttons);
+    layout->addWidget(outcome_);
 
     const QFontMetrics metrics(list_->font());
     resize(metrics.horizontalAdvance(QString(Tape::Shown({"", "", false, 0}).size() + 8, 'M')),
@@ -191,11 +222,11 @@ void TTapeWindow::CopySelectedLines() {
     clipboard_.PutClipboardText(text.c_str());
 }
 
-bool TTapeWindow::SaveAsText(const std::string& path, std::string& reason) const {
+bool TTapeWindow::SaveAsText(const std::string& path, std::string& reason) {
     std::string text;
     const Tape& tape = history_.tape();
     for (size_t i = 0; i < tape.LineCount(); ++i) text += Tape::Shown(tape.Line(i)) + "\n";
-    return WriteFile(path, text, reason);
+    return Saved(WriteFile(path, text, reason), path, reason);
 }
 
 size_t TTapeWindow::FirstActionToSave() const {
@@ -206,10 +237,21 @@ size_t TTapeWindow::FirstActionToSave() const {
     return 0;
 }
 
-bool TTapeWindow::SaveAsMacro(const std::string& path, TapeMacro& macro,
-                              std::string& reason) const {
+bool TTapeWindow::SaveAsMacro(const std::string& path, TapeMacro& macro, std::string& reason) {
     macro = TapeAsMacro(history_.tape(), FirstActionToSave());
-    return WriteFile(path, macro.text, reason);
+    return Saved(WriteFile(path, macro.text, reason), path, reason);
+}
+
+bool TTapeWindow::Saved(bool written, const std::string& path, const std::string& reason) {
+    const QString said = written ? "Saved to " + QString::fromStdString(path)
+                                 : "Not saved: " + QString::fromStdString(reason);
+    outcome_->setText(said);
+    if (written) AnnounceNotification(this, said.toUtf8().constData());  // a failure has its box
+    return written;
+}
+
+QString TTapeWindow::SaveOutcome() const {
+    return outcome_->text();
 }
 
 void TTapeWindow::AskAndSaveAsText() {

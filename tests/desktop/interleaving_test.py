@@ -79,8 +79,9 @@ TYPED = {
 DIGITS = [str(d) for d in range(10)] + ["period"]
 SHIFTED = {"plus", "asterisk", "percent", "underscore"}  # typed with Shift on the main row
 # The clipboard keys are the Stack window's own while it has the keyboard (Ctrl+C copies its
-# selected row), so they are typed only on the keypad.
-KEYPAD_ONLY = {"ctrl+c", "ctrl+v"}
+# selected row), and so are the keys that move through its rows: they are typed only on the
+# keypad.
+KEYPAD_ONLY = {"ctrl+c", "ctrl+v", "Up", "Down", "Left", "Right", "Home", "End", "Prior", "Next"}
 
 # The keypad's push buttons by caption, each with its key code.
 BUTTONS = {

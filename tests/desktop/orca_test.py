@@ -139,6 +139,19 @@ class OrcaTest(unittest.TestCase):
         spoken = speech.since_mark()
         self.assertFalse([u for u in spoken if "notification" in plain(u) or "Error" in u], spoken)
 
+    def test_5_what_undo_brings_back_is_spoken_a_number_being_typed_too(self):
+        keys("Abacord$", "1", "Return", "0", "period", "5", "plus")  # "+" with Shift held
+        speech.wait_for("the sum", said("1.5000"))
+        speech.set_mark()
+        keys("Abacord$", "ctrl+z")
+        # As a notification: Orca says "notification" and the value as one utterance or two.
+        speech.wait_for("the number that was being typed", said_exactly("0.5"))
+        spoken = [plain(u).rstrip(".") for u in speech.since_mark()]
+        self.assertIn("notification", spoken[spoken.index("0.5") - 1], spoken)
+        speech.set_mark()
+        keys("Abacord$", "Delete")  # sin, not the arc sine: undo left no SHIFT armed
+        speech.wait_for("the sine", said("0.0087"))
+
 
 def stop(process):
     """Ends a process this test started, by its own id."""

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/keys.h"
@@ -83,11 +84,13 @@ struct ActionCase {
 };
 
 // The whole state as the test's messages show it.
-std::string Described(const CalculatorState& s) {
-    return "display \"" + s.shown.display + "\" number \"" + s.number + "\" X " +
+std::string Described(const CalculatorState& state) {
+    const TAbacordState& s = state.calculator;
+    return "display \"" + state.shown.display + "\" number \"" + s.Number + "\" X " +
            std::to_string(static_cast<double>(s.stack.X)) + " Y " +
-           std::to_string(static_cast<double>(s.stack.Y)) + " n " + std::to_string(s.sumCount) +
-           " shift " + std::to_string(s.shf) + " mode " + s.modeString;
+           std::to_string(static_cast<double>(s.stack.Y)) + " n " + std::to_string(s.sumcount) +
+           " shift " + std::to_string(s.shf) + " hyp " + std::to_string(s.hyp) + " mode " +
+           s.ModeString;
 }
 
 }  // namespace
@@ -176,6 +179,223 @@ TEST_F(HistoryTest, EveryKindOfActionIsUndoneAndRedoneWhole) {
         EXPECT_FALSE(history->CanRedo());
         panel->messages.clear();
     }
+}
+
+// The history keeps the core's own state value, and the calculator keeps nothing outside it
+// but its panel and the run in hand: a field added anywhere else would not be undone.
+static_assert(std::is_same_v<decltype(CalculatorState::calculator), TAbacordState>);
+static_assert(std::is_base_of_v<TAbacordFields, TAbacord>);
+static_assert(sizeof(TAbacord) == sizeof(TAbacordFields) + sizeof(Panel*) +
+                                      sizeof(std::unique_ptr<MacroRun, MacroRunDeleter>));
+
+struct StatePartCase {
+    const char* part;
+    std::function<void(HistoryTest&)> before;  // the session up to the action, kept
+    std::function<void(HistoryTest&)> action;  // changes the part; then undone
+    std::function<void(HistoryTest&)> probe;   // keys whose displays depend on the part
+};
+
+// Each part of the state changed and undone: the whole-state comparison and the keys that
+// read the part must both find the calculator as the same keys without the action leave it.
+// A part that undo left as the action made it would show in the probe's displays, whatever
+// the comparison says.
+TEST_F(HistoryTest, EachPartOfTheStateIsTakenBackByUndo) {
+    const auto registerAnswer = [](HistoryTest& t, int reg) {
+        t.panel->registerAnswers.push_back(reg);
+    };
+    const std::vector<StatePartCase> cases = {
+        {"the stack", [](HistoryTest&) {}, [](HistoryTest& t) { t.Keys("1\r2\r3\r4\r5\r"); },
+         [](HistoryTest& t) {
+             for (int i = 0; i < 5; ++i) t.Key(KeyCode::RollDown);
+         }},
+        {"the number being typed", [](HistoryTest& t) { t.Keys("12"); },
+         [](HistoryTest& t) { t.Keys("34"); }, [](HistoryTest& t) { t.Keys("5\r"); }},
+        {"a number closed by CHS", [](HistoryTest& t) { t.Keys("6"); },
+         [](HistoryTest& t) { t.Key(KeyCode::ChangeSign); }, [](HistoryTest& t) { t.Keys("2+"); }},
+        {"SHIFT", [](HistoryTest& t) { t.Keys("0.5\r"); },
+         [](HistoryTest& t) { t.Key(KeyCode::Shift); },
+         [](HistoryTest& t) { t.Key(KeyCode::Sin); }},
+        {"HYP", [](HistoryTest& t) { t.Keys("1\r"); },
+         [](HistoryTest& t) {
+             t.Key(KeyCode::Shift);
+             t.Key(KeyCode::Exchange);
+         },
+         [](HistoryTest& t) { t.Key(KeyCode::Sin); }},
+        {"a register", [](HistoryTest& t) { t.Keys("7"); },
+         [&](HistoryTest& t) {
+             registerAnswer(t, 3);
+             t.Key(KeyCode::Store);
+         },
+         [&](HistoryTest& t) {
+             registerAnswer(t, 3);
+             t.Key(KeyCode::Recall);
+         }},
+        {"a register's -0 over 0", [](HistoryTest& t) { t.Keys("0\x27"); },
+         [&](HistoryTest& t) {
+             registerAnswer(t, 5);
+             t.Key(KeyCode::Store);
+         },
+         [&](HistoryTest& t) {
+             t.Keys("1");
+             registerAnswer(t, 5);
+             t.Key(KeyCode::Recall);
+         }},
+        {"the sums", [](HistoryTest& t) { t.Keys("4\r3"); },
+         [](HistoryTest& t) { t.Key(KeyCode::SigmaPlus); },
+         [](HistoryTest& t) {
+             t.history->Command("Number of Observations", &TAbacord::CMSumCt);
+             t.history->Command("sum ( x )", &TAbacord::CMSumx);
+         }},
+        {"the angle mode", [](HistoryTest&) {},
+         [](HistoryTest& t) {
+             t.panel->preferencesAnswers.push_back(PreferencesOf(RAD, ISFIXED, 4));
+             t.Key(KeyCode::Preferences);
+         },
+         [](HistoryTest& t) {
+             t.Keys("1");
+             t.Key(KeyCode::Sin);
+         }},
+        {"the display format and digits", [](HistoryTest&) {},
+         [](HistoryTest& t) {
+             t.panel->preferencesAnswers.push_back(PreferencesOf(DEG, SCIENTIFIC, 6));
+             t.Key(KeyCode::Preferences);
+         },
+         [](HistoryTest& t) { t.Keys("2\r"); }},
+        {"the macro file", [](HistoryTest& t) { t.LoadThroughTheKey(t.Write("first.abk", "1+")); },
+         [](HistoryTest& t) { t.LoadThroughTheKey(t.Write("second.abk", "2*")); },
+         [](HistoryTest& t) {
+             t.Keys("5");
+             t.Key(KeyCode::Run);
+         }},
+        {"the display text alone", [](HistoryTest& t) { t.Keys("5\r"); },
+         [](HistoryTest& t) { t.Key(KeyCode::Backspace); },
+         [](HistoryTest& t) { t.Key(KeyCode::Backspace); }},
+        {"the file name shown", [](HistoryTest& t) { t.Keys("8"); },
+         [](HistoryTest& t) { t.history->Command("Macro in use", &TAbacord::CMMac); },
+         [](HistoryTest& t) { t.Key(KeyCode::Clx); }},
+    };
+    for (const StatePartCase& c : cases) {
+        SCOPED_TRACE(c.part);
+        const auto probed = [&c](HistoryTest& t) {
+            std::vector<std::string> shown;
+            for (const auto& [which, text] : t.panel->indicators) shown.push_back(text);
+            c.probe(t);
+            shown.push_back(t.panel->display);
+            for (const auto& [which, text] : t.panel->indicators) shown.push_back(text);
+            return shown;
+        };
+        Restart();
+        c.before(*this);
+        const CalculatorState before = State();
+        const size_t doneBefore = history->tape().DoneActions();
+        c.action(*this);
+        ASSERT_FALSE(State() == before) << "the action changed nothing";
+        while (history->tape().DoneActions() > doneBefore) ASSERT_TRUE(history->Undo());
+        EXPECT_TRUE(State() == before) << Described(State()) << "\nnot\n" << Described(before);
+        const std::vector<std::string> undone = probed(*this);
+
+        Restart();
+        c.before(*this);
+        EXPECT_EQ(undone, probed(*this)) << "the keys after it find it otherwise";
+    }
+}
+
+// Nothing to take back: no step, no line of the tape, and what could be redone still can be.
+TEST_F(HistoryTest, AnActionThatChangesNothingIsNoStep) {
+    const std::vector<ActionCase> cases = {
+        {"Copy", [](HistoryTest& t) { t.Keys("1\r0.5+"); },
+         [](HistoryTest& t) { t.history->Command("Copy", &TAbacord::CMCut); }},
+        {"a refused query", [](HistoryTest& t) { t.Keys("2\r"); },
+         [](HistoryTest& t) { t.history->Command("Mean ( x )", &TAbacord::CMMeanx); }},
+        {"a cancelled dialog", [](HistoryTest& t) { t.Keys("3\r\r"); },
+         [](HistoryTest& t) { t.Key(KeyCode::Store); }},
+        {"the About box", [](HistoryTest& t) { t.Keys("4\r"); },
+         [](HistoryTest& t) { t.Key(KeyCode::About); }},
+        {"a key with no operation", [](HistoryTest& t) { t.Keys("5\r"); },
+         [](HistoryTest& t) { t.Key(KeyCode::Underscore); }},
+        {"a refused function", [](HistoryTest& t) { t.Keys("0\r1"); },
+         [](HistoryTest& t) { t.Key(KeyCode::Log); }},
+    };
+    for (const ActionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.before(*this);
+        ASSERT_TRUE(history->Undo());
+        ASSERT_TRUE(history->Redo());
+        ASSERT_TRUE(history->Undo());
+        const CalculatorState before = State();
+        const std::vector<TapeLine> lines = Lines();
+        c.action(*this);
+        EXPECT_TRUE(State() == before) << Described(State());
+        EXPECT_EQ(Lines(), lines);
+        EXPECT_TRUE(history->CanRedo()) << "the action undone can still be redone";
+        ASSERT_TRUE(history->Redo());
+        ASSERT_TRUE(history->Undo());
+        EXPECT_TRUE(State() == before);
+    }
+    // The Copy of the issue: the next undo takes back the +.
+    Restart();
+    Keys("1\r0.5+");
+    history->Command("Copy", &TAbacord::CMCut);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(panel->display, "0.5");
+}
+
+// A key typed with the Shift key held: the Shift key armed SHIFT as it went down, and the
+// two are one step and one line.
+TEST_F(HistoryTest, AKeyTypedWithShiftHeldIsOneStepWithTheShift) {
+    constexpr auto Held = History::ShiftKey::Held;
+    Keys("1\r0.5");
+    const CalculatorState beforeShift = State();
+    Key(KeyCode::Shift);
+    history->Key(KeyCode::Add, Held);
+    EXPECT_EQ(panel->display, "1.5000");
+    EXPECT_EQ(Lines().back().text, "SHIFT +");
+    ASSERT_TRUE(history->Undo());
+    EXPECT_TRUE(State() == beforeShift) << Described(State());
+    EXPECT_EQ(panel->indicators.at(Indicator::Shift), " ");
+    Key(KeyCode::Sin);
+    EXPECT_EQ(panel->display, "0.0087") << "the sine, not the arc sine";
+    ASSERT_TRUE(history->Undo());
+    ASSERT_TRUE(history->Redo());
+    EXPECT_EQ(panel->display, "0.0087");
+
+    // A letter's shifted meaning: one step, and the macro saved presses SHIFT for it.
+    Restart();
+    Keys("1");
+    Key(KeyCode::Shift);
+    history->Key(KeyCode::ToRadians, Held);
+    EXPECT_EQ(panel->display, "57.2958") << "->deg";
+    EXPECT_EQ(Lines().back().text, "SHIFT ->rd");
+    EXPECT_EQ(TapeAsMacro(history->tape()).text, "1\\f\\d");
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(panel->display, "1");
+    EXPECT_EQ(calc->shf, 0);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_FALSE(history->CanUndo());
+
+    // Released before the key, the Shift key is a step of its own; pressed again, it never
+    // joins the one before; and a key that comes after an undo joins nothing.
+    Restart();
+    Keys("2");
+    Key(KeyCode::Shift);
+    Key(KeyCode::SquareRoot);
+    EXPECT_EQ(Lines().back().text, "SHIFT sqrt");
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(calc->shf, 1) << "SHIFT, a step of its own";
+    history->Key(KeyCode::Shift, Held);
+    EXPECT_EQ(calc->shf, 0);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(calc->shf, 1);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(panel->display, "2");
+    EXPECT_EQ(calc->shf, 0);
+    Key(KeyCode::Shift);
+    ASSERT_TRUE(history->Undo());
+    ASSERT_TRUE(history->Redo());
+    history->Key(KeyCode::Add, Held);
+    ASSERT_TRUE(history->Undo());
+    EXPECT_EQ(calc->shf, 1) << "after a redo the Shift key's step is its own";
 }
 
 TEST_F(HistoryTest, ANewActionAfterAnUndoDropsTheRedoList) {
@@ -308,23 +528,21 @@ TEST_F(HistoryTest, TheTapeSavedAsAMacroRunsToTheSameDisplay) {
         calc->Process(KeyCode::Run);
         const CalculatorState replay = State();
         EXPECT_EQ(replay.shown.display, session.shown.display);
-        EXPECT_EQ(std::string(replay.number), session.number);
-        EXPECT_TRUE(replay.stack.X == session.stack.X && replay.stack.Y == session.stack.Y &&
-                    replay.stack.Z == session.stack.Z && replay.stack.T == session.stack.T &&
-                    replay.stack.S == session.stack.S)
+        EXPECT_STREQ(replay.calculator.Number, session.calculator.Number);
+        EXPECT_TRUE(replay.calculator.stack == session.calculator.stack)
             << Described(replay) << "\nnot\n"
             << Described(session);
-        EXPECT_EQ(replay.shf, session.shf);
+        EXPECT_EQ(replay.calculator.shf, session.calculator.shf);
     }
 }
 
 TEST_F(HistoryTest, ALineWithoutENTERBeyondItsRoomIsBrokenAndSaidSo) {
-    Keys(std::string(30, '1'));
-    for (int i = 0; i < 30; ++i) Key(KeyCode::SquareRoot);
-    std::string roots;
-    for (int i = 0; i < 24; ++i) roots += "\\q";
+    Keys(std::string(15, '1'));
+    for (int i = 0; i < 40; ++i) Key(KeyCode::ChangeSign);
+    std::string signs;
+    for (int i = 0; i < 31; ++i) signs += "\\H";
     const TapeMacro macro = TapeAsMacro(history->tape());
-    EXPECT_EQ(macro.text, std::string(30, '1') + roots + "\n" + roots.substr(0, 12));
+    EXPECT_EQ(macro.text, std::string(15, '1') + signs + "\n" + signs.substr(0, 18));
     EXPECT_EQ(macro.brokenLines, 1);
     EXPECT_FALSE(macro.Exact());
     EXPECT_NE(SavedMacroNote(macro).find("were broken"), std::string::npos);

@@ -141,6 +141,41 @@ TEST_F(SpokenResultsTest, DialogsTellAValueOnlyWhenTheyGiveOne) {
     EXPECT_EQ(notifications, (Texts{"7.0000", "7.00"}));
 }
 
+// Undo and Redo are heard whatever they bring back, a number being typed too; a change of
+// the angle mode or the display format is told with the value, once.
+TEST_F(SpokenResultsTest, UndoAndRedoTellWhatTheDisplayShows) {
+    Keys({'1', K::Enter, '0', K::Point, '5', K::Add});
+    ASSERT_EQ(notifications, (Texts{"1.0000", "1.5000"}));
+    notifications.clear();
+    Menu("&Undo\tCtrl+Z");
+    Menu("&Redo\tCtrl+Y");
+    EXPECT_EQ(notifications, (Texts{"0.5", "1.5000"}));
+
+    modals->Answer([](QDialog* preferences) {
+        ClickControl(preferences, DialogControl::Radians);
+        ClickControl(preferences, DialogControl::Scientific);
+        SetEditText(preferences, DialogControl::DigitsField, "2");
+        ClickControl(preferences, IDOK);
+    });
+    notifications.clear();
+    Keys({K::Preferences});
+    Menu("&Undo\tCtrl+Z");
+    Menu("&Redo\tCtrl+Y");
+    EXPECT_EQ(notifications, (Texts{"Radians, Scientific, 1.50E+00", "Degrees, Fixed, 1.5000",
+                                    "Radians, Scientific, 1.50E+00"}));
+
+    // The same mode chosen again is no change to tell.
+    modals->Answer([](QDialog* preferences) {
+        ClickControl(preferences, DialogControl::Radians);
+        ClickControl(preferences, DialogControl::Fixed);
+        SetEditText(preferences, DialogControl::DigitsField, "3");
+        ClickControl(preferences, IDOK);
+    });
+    notifications.clear();
+    Keys({K::Preferences});
+    EXPECT_EQ(notifications, Texts{"Fixed, 1.500"});
+}
+
 // Only where the run ends, with what the run left.
 TEST_F(SpokenResultsTest, AMacroRunIsToldOnceAtItsEnd) {
     QTemporaryFile macro;

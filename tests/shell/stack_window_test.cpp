@@ -311,7 +311,8 @@ TEST_F(StackWindowTest, CopiedRowPastesBackAsTheSameX) {
 }
 
 // Keys typed in the stack window take the keypad's road: the accelerator table, with the
-// flash of their push buttons, into the same calculator.
+// flash of their push buttons, into the same calculator; but the keys any list takes move
+// through the rows.
 TEST_F(StackWindowTest, KeysTypedInItActAsOnTheKeypad) {
     Open();
     ExpectStackWindowActive();
@@ -321,21 +322,33 @@ TEST_F(StackWindowTest, KeysTypedInItActAsOnTheKeypad) {
     KeyClick(table, Qt::Key_3, {}, "3");
     KeyClick(table, Qt::Key_Plus, Qt::KeypadModifier, "+");
     KeyClick(table, Qt::Key_4, {}, "4");
-    KeyClick(table, Qt::Key_Down, {}, "");  // roll down, not the next row
-    KeyClick(table, Qt::Key_T, {}, "t");    // no key of the keypad, nor a row's name
-    ExpectStack(5, 0, 0, 0, 4);
+    KeyClick(table, Qt::Key_T, {}, "t");  // no key of the keypad, nor a row's name
+    KeyClick(table, Qt::Key_Return, {}, "\r");
+    ExpectStack(4, 4, 5, 0, 0);
     EXPECT_EQ(flashed,
               std::vector<int>({KeyCode::Two, KeyCode::Three, KeyCode::Add, KeyCode::Four}));
-    EXPECT_EQ(Display(), "5.0000");
+    EXPECT_EQ(Display(), "4.0000");
     EXPECT_TRUE(Table()->selectedItems().isEmpty());
     EXPECT_EQ(QApplication::activeWindow(), StackWindow()) << "typing goes on in the window";
     ExpectRowsShowTheCalculator();
 
-    // Keys that no accelerator takes move through the rows.
-    KeyClick(table, Qt::Key_Down, Qt::ControlModifier, "");
-    ASSERT_FALSE(Table()->selectedItems().isEmpty());
-    EXPECT_EQ(Table()->selectedItems().front()->row(), 1);
-    ExpectStack(5, 0, 0, 0, 4);
+    // Down, End, Home, Page Down and Up move through the rows (roll down, cos, log, tan and
+    // eex on the keypad); Up on the first row goes nowhere, not to the keypad.
+    const auto rowAfter = [&](Qt::Key key) {
+        KeyClick(table, key, {}, "");
+        const QList<QTableWidgetItem*> selected = Table()->selectedItems();
+        return selected.isEmpty() ? -1 : selected.front()->row();
+    };
+    EXPECT_EQ(rowAfter(Qt::Key_Down), 1);
+    EXPECT_EQ(rowAfter(Qt::Key_End), Table()->rowCount() - 1);
+    EXPECT_EQ(rowAfter(Qt::Key_Home), 0);
+    EXPECT_GT(rowAfter(Qt::Key_PageDown), 1);
+    EXPECT_EQ(rowAfter(Qt::Key_Home), 0);
+    EXPECT_EQ(rowAfter(Qt::Key_Up), 0);
+    WaitForKeyInHand();
+    ExpectStack(4, 4, 5, 0, 0);
+    EXPECT_EQ(Display(), "4.0000");
+    EXPECT_EQ(flashed.size(), 4u) << "no key reached the keypad";
 }
 
 // The keypad's desktop keys work here too, but for the copy key, which copies the row: Ctrl+Z
@@ -371,8 +384,7 @@ TEST_F(StackWindowTest, KeyboardComesBackAfterADialogOrAMessage) {
     EXPECT_EQ(Reg[5], 7);
     ExpectStackWindowActive();
 
-    Type("4");
-    KeyClick(Table(), Qt::Key_Right, {}, "");   // chs
+    Type("0\r4-");
     KeyClick(Table(), Qt::Key_Insert, {}, "");  // square root
     ExpectMessage("ERROR", "Square root of negative number not allowed.");
     ExpectStackWindowActive();
