@@ -131,7 +131,7 @@ class TAbacord : public TAbacordFields {
     bool StartKey(unsigned char Key);
     bool ContinueKey(std::size_t keys);
     // A macro run has begun and not ended: the one answer for whoever asks.
-    bool MacroRunning() const;
+    bool MacroRunning() const { return run_ != nullptr; }
     void PutInNumber(char Key);
     void ConvertToDouble(long double& R);
     void Shift();
@@ -223,6 +223,7 @@ class TAbacord : public TAbacordFields {
     void ClosingSteps(unsigned char Key);
     bool StartRun();  // begins a run of the loaded file; its keys come with ContinueKey
     void BeginRun(std::FILE* macro);
+    int EndRun();  // the system's number of a read that failed, or 0
     void NumberEntry(unsigned char Key);
     void Backspace();
     void ChangeSign();

@@ -64,19 +64,29 @@ void TAbacord::BeginRun(std::FILE* macro) {
     panel.MacroRunStarts();
 }
 
+// The run is over (no longer MacroRunning) before the panel hears of its end, and a bad escape
+// is reported once the panel has.
+int TAbacord::EndRun() {
+    const int64_t badDataLine = run_->BadDataLine();
+    const int readError = run_->ReadError();
+    run_.reset();
+    panel.MacroRunEnds();
+    if (badDataLine != 0) ShowMessage(panel, MessageName::BadData, badDataLine);
+    return readError;
+}
+
 void TAbacord::RunFile() {
     if (!StartRun()) return;
     while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
-    run_.reset();
+    EndRun();
 }
 
 int TAbacord::RunMacro(std::FILE* macro) {
     BeginRun(macro);
     while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
-    const int readError = run_->ReadError();
-    run_.reset();
+    const int readError = EndRun();
     ClosingSteps(KeyCode::Run);
     return readError;
 }
@@ -88,13 +98,9 @@ void MacroRunDeleter::operator()(MacroRun* run) const {
 bool TAbacord::ContinueKey(std::size_t keys) {
     if (run_ == nullptr) return false;
     if (run_->Continue(keys)) return true;
-    run_.reset();
+    EndRun();
     ClosingSteps(KeyCode::Run);
     return false;
-}
-
-bool TAbacord::MacroRunning() const {
-    return run_ != nullptr && run_->Open();
 }
 
 void TAbacord::CMMac() {

@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "engine/abacord.h"
-#include "engine/messages.h"
 
 MacroRun::MacroRun(TAbacord& calc, Panel& panel, std::FILE* file)
     : calc_(calc), panel_(panel), file_(file) {}
@@ -29,7 +28,6 @@ bool MacroRun::ReadNextPiece() {
 void MacroRun::End() {
     std::fclose(file_);
     file_ = nullptr;
-    panel_.MacroRunEnds();
 }
 
 bool MacroRun::Continue(std::size_t keys) {
@@ -47,7 +45,7 @@ bool MacroRun::Continue(std::size_t keys) {
         if (key == '\\') {
             if (next_ == length_ || !EscapedKey(static_cast<char>(piece_[next_]), key)) {
                 End();
-                ShowMessage(panel_, MessageName::BadData, line_);
+                badDataLine_ = line_;
                 break;
             }
             ++next_;

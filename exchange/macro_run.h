@@ -21,11 +21,11 @@ class MacroRun {
     MacroRun& operator=(const MacroRun&) = delete;
 
     // Hands up to `keys` more keys to the dispatcher (a line's ENTER counts as one). True while
-    // the run goes on; false once it has ended, the file closed and the panel told (and a bad
-    // escape reported, after the keys before it).
+    // the run goes on; false once it has ended and its file is closed. The calculator then
+    // tells the panel, and reports a bad escape after that.
     bool Continue(std::size_t keys);
-    // The run has begun and not yet ended.
-    bool Open() const { return file_ != nullptr; }
+    // 0, or the line whose bad escape ended the run, after the keys before it.
+    int64_t BadDataLine() const { return badDataLine_; }
     // 0, or the system's number for the error of a read that failed: the run took it for the
     // end of the file, as the Run key always did.
     int ReadError() const { return readError_; }
@@ -44,4 +44,5 @@ class MacroRun {
     bool pieceRead_ = false;  // a piece is being run, its ENTER still to come
     bool more_ = true;        // the file has more after this piece
     int readError_ = 0;
+    int64_t badDataLine_ = 0;
 };
