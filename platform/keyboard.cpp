@@ -83,6 +83,7 @@ uint16_t VirtualKeyOf(int key, bool keypad) {
         case Qt::Key_Control: return VK_CONTROL;
         case Qt::Key_Alt: return VK_MENU;
         case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Pause: return VK_PAUSE;
         case Qt::Key_Space: return VK_SPACE;
         case Qt::Key_PageUp: return VK_PRIOR;
         case Qt::Key_PageDown: return VK_NEXT;
@@ -159,17 +160,24 @@ HACCEL LoadAccelerators(const char* name) {
     return &loaded.try_emplace(table, HACCEL__{table}).first->second;
 }
 
-bool TranslateAccelerator(HWND window, HACCEL table, TMessage& msg) {
-    if (window == nullptr || window->owner == nullptr || table == nullptr) return false;
+const AcceleratorEntry* AcceleratorOf(HACCEL table, const TMessage& msg) {
+    if (table == nullptr) return nullptr;
     const bool virtualKey = msg.Message == WM_KEYDOWN;
-    if (!virtualKey && msg.Message != WM_CHAR) return false;
+    if (!virtualKey && msg.Message != WM_CHAR) return nullptr;
     for (const AcceleratorEntry& entry : table->table->entries) {
         if (((entry.flags & FVIRTKEY) != 0) != virtualKey || entry.key != msg.WParam) continue;
         if (virtualKey && ModifiersNamed(entry.flags) != msg.LParam) continue;
-        window->owner->Command(entry.code);
-        return true;
+        return &entry;
     }
-    return false;
+    return nullptr;
+}
+
+bool TranslateAccelerator(HWND window, HACCEL table, TMessage& msg) {
+    if (window == nullptr || window->owner == nullptr) return false;
+    const AcceleratorEntry* entry = AcceleratorOf(table, msg);
+    if (entry == nullptr) return false;
+    window->owner->Command(entry->code);
+    return true;
 }
 
 // Qt moves the focus with Tab and Shift+Tab itself, in the tab order the template gives.

@@ -13,3 +13,7 @@ TMessage KeyDownMessage(const QKeyEvent& event, HWND window);
 // WM_CHAR with the character typed (Ctrl with a letter types the control character 1 to 26);
 // false when the key types none, as with Alt held or a key outside Latin-1.
 bool CharMessage(const QKeyEvent& event, HWND window, TMessage& msg);
+
+struct AcceleratorEntry;
+// The entry of the table that the key message fires, or nullptr.
+const AcceleratorEntry* AcceleratorOf(HACCEL table, const TMessage& msg);

@@ -88,6 +88,7 @@ enum VirtualKey : uint16_t {
     VK_BACK = 0x08,
     VK_RETURN = 0x0D,
     VK_SHIFT = 0x10,
+    VK_PAUSE = 0x13,  // Break with Ctrl held
     VK_PRIOR = 0x21,
     VK_NEXT = 0x22,
     VK_END = 0x23,
