@@ -34,6 +34,7 @@ enum : uint32_t {
     XKB_KEY_KP_Divide = 0xffaf,
     XKB_KEY_KP_0 = 0xffb0,
     XKB_KEY_KP_9 = 0xffb9,
+    XKB_KEY_Break = 0xff6b,  // Pause with Ctrl held, which Qt names no key
 };
 
 uint16_t KeypadSymbolVirtualKey(uint32_t keysym) {
@@ -125,9 +126,13 @@ TMessage KeyDownMessage(const QKeyEvent& event, HWND window) {
     // The key symbol names a keypad key on every platform; a platform that reports none
     // (0) may still mark the key with the keypad modifier.
     const uint16_t keypadKey = KeypadSymbolVirtualKey(event.nativeVirtualKey());
-    msg.WParam = keypadKey != 0
-                     ? keypadKey
-                     : VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+    if (event.nativeVirtualKey() == XKB_KEY_Break) {
+        msg.WParam = VK_CANCEL;
+    } else if (keypadKey != 0) {
+        msg.WParam = keypadKey;
+    } else {
+        msg.WParam = VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+    }
     msg.LParam = ModifierFlags(event);
     return msg;
 }

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr AcceleratorEntry StopEntries[] = {
-    {VK_PAUSE, FVIRTKEY | FCONTROL, 0},
+    {VK_CANCEL, FVIRTKEY | FCONTROL, 0},
+    {VK_PAUSE, FVIRTKEY | FCONTROL, 0},  // where the window system tells Ctrl+Break as Pause
     {'B', FVIRTKEY | FCONTROL, 0},
 };
 

@@ -3,6 +3,7 @@
 // a stop key with no run change nothing.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,12 +15,19 @@
 
 namespace {
 
+// X11 and Wayland tell Ctrl+Break as no Qt key, with the key symbol Break; another window
+// system may tell it as Ctrl with Pause.
 struct StopKey {
     const char* name;
     Qt::Key key;
+    quint32 keysym;
 };
 
-const StopKey StopKeys[] = {{"CtrlBreak", Qt::Key_Pause}, {"CtrlB", Qt::Key_B}};
+const StopKey StopKeys[] = {
+    {"CtrlBreak", Qt::Key_unknown, 0xff6b},
+    {"CtrlPause", Qt::Key_Pause, 0xff13},
+    {"CtrlB", Qt::Key_B, 0x62},
+};
 
 class StopKeyTest : public KeypadTest, public ::testing::WithParamInterface<StopKey> {
   protected:
@@ -31,7 +39,12 @@ class StopKeyTest : public KeypadTest, public ::testing::WithParamInterface<Stop
         calc->Loaded = 1;
     }
 
-    void TypeStop(QWidget* where) { KeyClick(where, GetParam().key, Qt::ControlModifier); }
+    void TypeStop(QWidget* where) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, GetParam().key, Qt::ControlModifier, 0, GetParam().keysym, 0);
+            QApplication::sendEvent(where, &key);
+        }
+    }
 
     QTemporaryDir folder;
 };
