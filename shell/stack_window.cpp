@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "platform/companion_window.h"
 #include "platform/frames.h"
 #include "platform/services.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ constexpr int ValueColumn = 1;
 // Room in the value column for the widest display text.
 constexpr char WidestText[] = "-8.888888888E-188";
 constexpr int ValueMargin = 24;  // pixels beside the widest text
-constexpr int GapToKeypad = 8;
-constexpr int RowPadding = 6;  // pixels above and below a row's text, together
+constexpr int RowPadding = 6;    // pixels above and below a row's text, together
 
 struct Level {
     const char* name;
@@ -215,15 +214,7 @@ void TStackWindow::Open() {
 
 // To the left of the keypad where the screen has room, else to its right.
 void TStackWindow::PlaceBesideKeypad() {
-    const QWidget* keypad = parentWidget();
-    if (keypad == nullptr) return;
-    const QRect beside = keypad->frameGeometry();
-    const int frameWidth = beside.width() - keypad->width();
-    QPoint at(beside.left() - GapToKeypad - frameWidth - width(), beside.top());
-    if (at.x() < keypad->screen()->availableGeometry().left()) {
-        at.setX(beside.right() + 1 + GapToKeypad);
-    }
-    move(at);
+    PlaceBesideOwner(this, parentWidget(), {Side::Left, Side::Right, Side::Below, Side::Above});
 }
 
 // During a macro run the rows are brought up to date at most once a display frame; the frame

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +19,7 @@
 #include "history/tape_macro.h"
 #include "platform/companion_window.h"
 #include "platform/keyboard_loan.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -28,7 +28,6 @@ constexpr char ListName[] = "Tape";
 constexpr char ListDescription[] =
     "Every action of the session, oldest first, with the X it left; lines undone are greyed";
 constexpr int VisibleLines = 20;
-constexpr int GapToKeypad = 8;
 constexpr char TextFiles[] = "Text files (*.txt);;All files (*)";
 constexpr char MacroFiles[] = "Macro files (*.abk);;All files (*)";
 
@@ -144,15 +143,8 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
 
 void TTapeWindow::Open() {
     if (!placed_) {
-        // Below the keypad where the screen has room, else above it.
-        if (const QWidget* keypad = parentWidget()) {
-            const QRect beside = keypad->frameGeometry();
-            QPoint at(beside.left(), beside.bottom() + 1 + GapToKeypad);
-            if (at.y() + height() > keypad->screen()->availableGeometry().bottom()) {
-                at.setY(std::max(0, beside.top() - GapToKeypad - frameGeometry().height()));
-            }
-            move(at);
-        }
+        // Below the keypad where the screen has room, else above it, else beside it.
+        PlaceBesideOwner(this, parentWidget(), {Side::Below, Side::Above, Side::Right, Side::Left});
         placed_ = true;
     }
     show();
