@@ -17,6 +17,7 @@
 #include "engine/panel.h"
 #include "platform/companion_window.h"
 #include "platform/frames.h"
+#include "platform/notification.h"
 #include "platform/services.h"
 #include "platform/window_placement.h"
 
@@ -40,6 +41,8 @@ struct Level {
 constexpr Level Levels[] = {
     {"S", &Tstack::S}, {"T", &Tstack::T}, {"Z", &Tstack::Z}, {"Y", &Tstack::Y}, {"X", &Tstack::X},
 };
+
+constexpr int XRow = 4;  // the row of Levels that shows X
 
 constexpr int Registers = sizeof Reg / sizeof Reg[0];
 
@@ -154,6 +157,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment) {
 TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
     : calc_(calc),
       clipboard_(clipboard),
+      keypad_(keypad),
       copy_(new QAction("&Copy", this)),
       table_(new StackTable(this, copy_)) {
     MakeCompanionWindow(this, keypad);
@@ -254,6 +258,23 @@ void TStackWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// A screen reader ignores the changes of a window without the keyboard: the row it is on, if it
+// changed meanwhile, is told once as the keyboard comes back. X's changes the keypad tells.
+void TStackWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) TellUnheardRow();
+    QWidget::changeEvent(event);
+}
+
+void TStackWindow::TellUnheardRow() {
+    if (!currentRowUnheard_) return;
+    currentRowUnheard_ = false;
+    const int row = table_->currentRow();
+    if (row < 0) return;
+    const QString told =
+        table_->item(row, NameColumn)->text() + ' ' + table_->item(row, ValueColumn)->text();
+    AnnounceNotification(keypad_, told.toUtf8().constData());
+}
+
 // Only the cells whose text changed are set, so that only they are redrawn and announced;
 // their place in the table is returned.
 QRegion TStackWindow::Refresh() {
@@ -270,6 +291,9 @@ QRegion TStackWindow::Refresh() {
             value->setText(shown);
             AnnounceNewText(table_, row, ValueColumn);
             changed += table_->visualItemRect(value);
+            if (row == table_->currentRow() && row != XRow && !isActiveWindow()) {
+                currentRowUnheard_ = true;
+            }
         }
         if (value->toolTip() != full) value->setToolTip(full);
     }
