@@ -132,6 +132,9 @@ class TAbacord : public TAbacordFields {
     bool ContinueKey(std::size_t keys);
     // A macro run has begun and not ended: the one answer for whoever asks.
     bool MacroRunning() const { return run_ != nullptr; }
+    // The open run ends before its next key; the stack keeps what its keys so far made, and
+    // the display tells the line where it stopped. Nothing happens when no run is open.
+    void StopMacroRun();
     void PutInNumber(char Key);
     void ConvertToDouble(long double& R);
     void Shift();

@@ -50,6 +50,7 @@ constexpr MessageRow Messages[MessageCount] = {
     {MessageName::NothingLoaded, "Run Error", "No Macro has been loaded.",
      MessageIcon::Exclamation},
     {MessageName::BadData, "Macro Error", "Bad data at line %" PRId64, MessageIcon::Exclamation},
+    {MessageName::RunStopped, "Macro Stopped", "Stopped at line %" PRId64, MessageIcon::Asterisk},
     {MessageName::NoClipboardText, ClipboardCaption, "No data or incompatible data in clipboard.",
      MessageIcon::Exclamation},
     {MessageName::TooMuchInClipboard, ClipboardCaption, "Too much data in Clipboard.",
@@ -78,7 +79,7 @@ const MessageRow& MessageOf(MessageName name) {
 
 std::string MessageText(MessageName name, int64_t number) {
     const MessageRow& row = MessageOf(name);
-    if (name != MessageName::BadData) return row.text;
+    if (name != MessageName::BadData && name != MessageName::RunStopped) return row.text;
     char text[64];
     std::snprintf(text, sizeof text, row.text, number);
     return text;

@@ -23,7 +23,8 @@ enum class MessageName {
     LineBeyondRange,
     UnableToOpen,
     NothingLoaded,
-    BadData,  // its text takes the line number
+    BadData,     // its text takes the line number
+    RunStopped,  // shown in the display where a stopped run ended; its text takes the line
     NoClipboardText,
     TooMuchInClipboard,
     ClipboardNotNumeric,

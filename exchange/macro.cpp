@@ -98,9 +98,20 @@ void MacroRunDeleter::operator()(MacroRun* run) const {
 bool TAbacord::ContinueKey(std::size_t keys) {
     if (run_ == nullptr) return false;
     if (run_->Continue(keys)) return true;
+    const int64_t stoppedAt = run_->StoppedAtLine();
     EndRun();
     ClosingSteps(KeyCode::Run);
+    // After the closing steps, which show X: the next key that refreshes the display shows the
+    // number again, as after "Macro in use...".
+    if (stoppedAt != 0) {
+        StringToShow = MessageText(MessageName::RunStopped, stoppedAt);
+        StringDisplay();
+    }
     return false;
+}
+
+void TAbacord::StopMacroRun() {
+    if (MacroRunning()) run_->Stop();
 }
 
 void TAbacord::CMMac() {

@@ -32,6 +32,11 @@ void MacroRun::End() {
 
 bool MacroRun::Continue(std::size_t keys) {
     for (std::size_t done = 0; done < keys && file_ != nullptr; ++done) {
+        if (stopAsked_) {
+            stoppedAt_ = pieceRead_ ? line_ : line_ + 1;
+            End();
+            break;
+        }
         if (!pieceRead_ && !ReadNextPiece()) {
             End();
             break;

@@ -26,6 +26,10 @@ class MacroRun {
     bool Continue(std::size_t keys);
     // 0, or the line whose bad escape ended the run, after the keys before it.
     int64_t BadDataLine() const { return badDataLine_; }
+    // Ends the run before its next key, as at the file's end but with no ENTER to come.
+    void Stop() { stopAsked_ = true; }
+    // The run was stopped; 0, or the line whose key would have come next.
+    int64_t StoppedAtLine() const { return stoppedAt_; }
     // 0, or the system's number for the error of a read that failed: the run took it for the
     // end of the file, as the Run key always did.
     int ReadError() const { return readError_; }
@@ -45,4 +49,6 @@ class MacroRun {
     bool more_ = true;        // the file has more after this piece
     int readError_ = 0;
     int64_t badDataLine_ = 0;
+    bool stopAsked_ = false;
+    int64_t stoppedAt_ = 0;
 };

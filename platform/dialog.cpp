@@ -219,6 +219,19 @@ void BuildControls(DialogWindow* window) {
     }
 }
 
+// A screen reader reads a dialog's name and its focused control when it opens: the texts that
+// label no control (the About box's name and version) are its description, read with it.
+void DescribeModalDialog(DialogWindow* window) {
+    QStringList texts;
+    for (size_t i = 0; i < window->controls.size(); ++i) {
+        if (window->tmpl->controls[i].kind != ControlKind::Static) continue;
+        auto* label = static_cast<QLabel*>(window->controls[i]->widget.data());
+        const QString text = ReadableText(label).trimmed();
+        if (label->buddy() == nullptr && !text.isEmpty()) texts << text;
+    }
+    window->top->setAccessibleDescription(texts.join(QStringLiteral(", ")));
+}
+
 // The first tab stop takes the focus when a dialog opens; an edit field there has its text
 // selected, so that what is typed replaces it.
 void SelectFirstFocusText(DialogWindow* window) {
@@ -364,17 +377,23 @@ static std::unique_ptr<DialogWindow> BuildWindow(TDialog* object, bool modal) {
     font.setPixelSize(12);
     window->client->setFont(font);
     BuildControls(window.get());
+    if (modal) DescribeModalDialog(window.get());
     AttachMenu(window.get());
     InstallExtraShortcuts(window.get());
     ApplyControlColours(window.get());
     return window;
 }
 
+// The keyboard starts on the window itself, where a user types, not on its first push button:
+// a screen reader then says the window, not a button, also when a box closes over it. Tab
+// still goes through the controls, and the window is no tab stop of its own.
 bool TDialog::Create() {
     window_ = BuildWindow(this, false);
     if (window_ == nullptr) return false;
     HWindow = &window_->clientHandle;
     SetupWindow();
+    window_->client->setFocusPolicy(Qt::ClickFocus);
+    window_->client->setFocus(Qt::OtherFocusReason);
     SelectFirstFocusText(window_.get());
     return true;
 }

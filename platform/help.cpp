@@ -12,6 +12,7 @@
 #include "platform/help_location.h"
 #include "platform/services.h"
 #include "platform/window_objects.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -37,9 +38,8 @@ QTextBrowser* OpenViewer(HWND window) {
         // The program ends when its main window closes, whether help is open or not.
         Viewer->setAttribute(Qt::WA_QuitOnClose, false);
         Viewer->resize(520, 560);
-        if (QWidget* owner = TopWidgetOf(window)) {
-            Viewer->move(owner->frameGeometry().topRight() + QPoint(8, 0));
-        }
+        PlaceBesideOwner(Viewer, TopWidgetOf(window),
+                         {Side::Right, Side::Left, Side::Below, Side::Above});
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), Viewer);
         QObject::connect(close, &QShortcut::activated, Viewer.data(), &QWidget::close);
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -46,6 +47,7 @@ struct Hold {
 struct Slices {
     DialogWindow* window;
     std::function<bool()> slice;
+    SliceStop stop;
     bool forgotten = false;  // its window went away during a slice
 };
 
@@ -167,8 +169,37 @@ void SliceTimeout() {
     DeliverWaiting();
 }
 
-// The application's one filter, which sees every event of the program: a click makes its window
-// the active one at once, the keyboard's loans are followed, and every key aimed at the main
+// A modal window that does not close when cancelled is left to its owner: it is not asked twice.
+void CancelModalWindows() {
+    QWidget* cancelled = nullptr;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == cancelled) return;
+        cancelled = modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+    }
+}
+
+// A stop key of the key in slices, wherever it is typed.
+bool StopsSlices(QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !Sliced || Sliced->forgotten || !Sliced->stop.stop) {
+        return false;
+    }
+    const TMessage msg = KeyDownMessage(*static_cast<QKeyEvent*>(event), nullptr);
+    if (AcceleratorOf(Sliced->stop.keys, msg) == nullptr) return false;
+    CancelModalWindows();
+    // A modal window's loop may have ended the key under it.
+    if (Sliced && !Sliced->forgotten) Sliced->stop.stop();
+    event->accept();
+    return true;
+}
+
+// The application's one filter, which sees every event of the program: a stop key ends the key
+// in slices, a click makes its window the active one at once, the keyboard's loans are
+// followed, and every key aimed at the main
 // window is offered to ProcessAppMsg, first as the key going down,
 // then as the character it types, and swallows it when taken. Modal dialogs and message boxes
 // run loops of their own that never offered keys to the application, so nothing is offered
@@ -181,7 +212,8 @@ class InputFilter : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (ActivateClickedWindow(watched, event) || FollowKeyboardLoans(watched, event)) {
+        if (StopsSlices(event) || ActivateClickedWindow(watched, event) ||
+            FollowKeyboardLoans(watched, event)) {
             return true;
         }
         if (event->type() != QEvent::KeyPress || QApplication::activeModalWidget() != nullptr) {
@@ -271,8 +303,8 @@ void HoldPressedLook(DialogWindow* window, std::function<void()> release) {
     Timer(HoldTimer, HoldTimeout).start(std::chrono::ceil<std::chrono::milliseconds>(untilFrame));
 }
 
-void ContinueInSlices(DialogWindow* window, std::function<bool()> slice) {
-    Sliced = Slices{window, std::move(slice)};
+void ContinueInSlices(DialogWindow* window, std::function<bool()> slice, SliceStop stop) {
+    Sliced = Slices{window, std::move(slice), std::move(stop)};
     Timer(SliceTimer, SliceTimeout).start(0);
 }
 

@@ -34,10 +34,18 @@ void ForgetMessagesOf(const DialogWindow* window);
 // that is not itself a message (an assistive press); the input that comes meanwhile waits.
 void HoldPressedLook(DialogWindow* window, std::function<void()> release);
 
+// How a key that goes on in slices is stopped: a key of the table, typed anywhere in the
+// program, also while a modal window of the key is open, cancels the open modal windows and then
+// calls stop; the key's next slice sees it.
+struct SliceStop {
+    HACCEL keys = nullptr;
+    std::function<void()> stop;
+};
+
 // Goes on with a key in hand in slices: calls slice from the event loop, again and again until
 // it returns false, for about a display frame each time, and lets the event loop paint and read
 // the window system between. The window's input waits meanwhile.
-void ContinueInSlices(DialogWindow* window, std::function<bool()> slice);
+void ContinueInSlices(DialogWindow* window, std::function<bool()> slice, SliceStop stop = {});
 
 // A key is in hand: its look is held, or it goes on in slices, or a macro runs.
 bool KeyInHand();

@@ -35,6 +35,7 @@ enum : uint32_t {
     XKB_KEY_KP_Divide = 0xffaf,
     XKB_KEY_KP_0 = 0xffb0,
     XKB_KEY_KP_9 = 0xffb9,
+    XKB_KEY_Break = 0xff6b,  // Pause with Ctrl held, which Qt names no key
 };
 
 uint16_t KeypadSymbolVirtualKey(uint32_t keysym) {
@@ -84,6 +85,7 @@ uint16_t VirtualKeyOf(int key, bool keypad) {
         case Qt::Key_Control: return VK_CONTROL;
         case Qt::Key_Alt: return VK_MENU;
         case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Pause: return VK_PAUSE;
         case Qt::Key_Space: return VK_SPACE;
         case Qt::Key_PageUp: return VK_PRIOR;
         case Qt::Key_PageDown: return VK_NEXT;
@@ -132,9 +134,13 @@ TMessage KeyDownMessage(const QKeyEvent& event, HWND window) {
     // The key symbol names a keypad key on every platform; a platform that reports none
     // (0) may still mark the key with the keypad modifier.
     const uint16_t keypadKey = KeypadSymbolVirtualKey(event.nativeVirtualKey());
-    msg.WParam = keypadKey != 0
-                     ? keypadKey
-                     : VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+    if (event.nativeVirtualKey() == XKB_KEY_Break) {
+        msg.WParam = VK_CANCEL;
+    } else if (keypadKey != 0) {
+        msg.WParam = keypadKey;
+    } else {
+        msg.WParam = VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+    }
     msg.LParam = ModifierFlags(event);
     return msg;
 }
@@ -171,17 +177,24 @@ HACCEL LoadAccelerators(const char* name) {
     return &loaded.try_emplace(table, HACCEL__{table}).first->second;
 }
 
-bool TranslateAccelerator(HWND window, HACCEL table, TMessage& msg) {
-    if (window == nullptr || window->owner == nullptr || table == nullptr) return false;
+const AcceleratorEntry* AcceleratorOf(HACCEL table, const TMessage& msg) {
+    if (table == nullptr) return nullptr;
     const bool virtualKey = msg.Message == WM_KEYDOWN;
-    if (!virtualKey && msg.Message != WM_CHAR) return false;
+    if (!virtualKey && msg.Message != WM_CHAR) return nullptr;
     for (const AcceleratorEntry& entry : table->table->entries) {
         if (((entry.flags & FVIRTKEY) != 0) != virtualKey || entry.key != msg.WParam) continue;
         if (virtualKey && ModifiersNamed(entry.flags) != msg.LParam) continue;
-        window->owner->Command(entry.code);
-        return true;
+        return &entry;
     }
-    return false;
+    return nullptr;
+}
+
+bool TranslateAccelerator(HWND window, HACCEL table, TMessage& msg) {
+    if (window == nullptr || window->owner == nullptr) return false;
+    const AcceleratorEntry* entry = AcceleratorOf(table, msg);
+    if (entry == nullptr) return false;
+    window->owner->Command(entry->code);
+    return true;
 }
 
 // Qt moves the focus with Tab and Shift+Tab itself, in the tab order the template gives.

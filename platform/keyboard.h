@@ -17,3 +17,7 @@ bool CharMessage(const QKeyEvent& event, HWND window, TMessage& msg);
 // The modifier flags held as the input being handled came: Qt follows them event by event,
 // so a command sent from a key or a click knows whether Shift was down for it.
 int32_t ModifiersHeld();
+
+struct AcceleratorEntry;
+// The entry of the table that the key message fires, or nullptr.
+const AcceleratorEntry* AcceleratorOf(HACCEL table, const TMessage& msg);

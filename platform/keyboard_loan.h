@@ -6,6 +6,8 @@
 // it. The keys that still come for a borrower that has closed go there too
 // (platform/late_keys.h).
 
+#include "platform/window_placement.h"
+
 class QDialog;
 class QEvent;
 class QMenuBar;
@@ -23,11 +25,12 @@ int ExecWithKeyboardLent(QDialog& dialog);
 void BorrowerCloses(QWidget* dialog);
 
 // A dialog that gives the keyboard back as it starts to close. A message box closes without
-// done(): ExecWithKeyboardLent hears its buttons instead.
+// done(): ExecWithKeyboardLent hears its buttons instead. Every modal window is one, and is
+// placed on the screen as it opens.
 template <class Dialog>
-class KeyboardBorrowingDialog : public Dialog {
+class KeyboardBorrowingDialog : public PlacedDialog<Dialog> {
   public:
-    using Dialog::Dialog;
+    using PlacedDialog<Dialog>::PlacedDialog;
 
     void done(int result) override {
         BorrowerCloses(this);

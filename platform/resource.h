@@ -88,6 +88,8 @@ enum VirtualKey : uint16_t {
     VK_BACK = 0x08,
     VK_RETURN = 0x0D,
     VK_SHIFT = 0x10,
+    VK_CANCEL = 0x03,  // Break: Pause with Ctrl held
+    VK_PAUSE = 0x13,
     VK_PRIOR = 0x21,
     VK_NEXT = 0x22,
     VK_END = 0x23,

@@ -73,6 +73,9 @@ constexpr AcceleratorEntry CalcEntries[] = {
     {'*', Char, KeyCode::Multiply},
     {'/', Char, KeyCode::Divide},
     {'.', Char, KeyCode::Point},
+    // Addition: the comma, the decimal key of German, French and other layouts, enters the
+    // point as the point does. A comma in a pasted text is read as the clipboard reads it.
+    {',', Char, KeyCode::Point},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ std::span<const MenuTemplate* const> ProgramMenuTemplates() {
 }
 
 std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates() {
-    static const AcceleratorTemplate* const all[] = {&CalcAccelerators};
+    static const AcceleratorTemplate* const all[] = {&CalcAccelerators, &StopAccelerators};
     return all;
 }
 

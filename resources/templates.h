@@ -13,3 +13,4 @@ extern const DialogTemplate StoreTemplate;
 extern const DialogTemplate FileOpenTemplate;  // "1"
 extern const MenuTemplate Menu1Template;
 extern const AcceleratorTemplate CalcAccelerators;
+extern const AcceleratorTemplate StopAccelerators;

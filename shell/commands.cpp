@@ -39,7 +39,7 @@ void TAbacordWindow::DefChildProc(TMessage& msg) {
 }
 
 // A key is one action of the history; a macro run goes on in slices, with the event loop's
-// turn between them, and the action ends with the run.
+// turn between them, and the action ends with the run, at the file's end or at a stop key.
 void TAbacordWindow::TakeKey(unsigned char key, History::ShiftKey shift) {
     if (keyAction_) {  // a key that comes while one runs (from a dialog of it) is part of it
         const ResultAnnouncer::Action action(announcer_, HWindow, key);
@@ -48,7 +48,9 @@ void TAbacordWindow::TakeKey(unsigned char key, History::ShiftKey shift) {
     }
     keyAction_.emplace(announcer_, HWindow, key);
     if (history.StartKey(key, shift)) {
-        ContinueInSlices(Window(), [this] { return ContinueKey(); });
+        const SliceStop stop{LoadAccelerators("STOP"), [this] { calc.StopMacroRun(); }};
+        ContinueInSlices(
+            Window(), [this] { return ContinueKey(); }, stop);
         return;
     }
     EndKey();

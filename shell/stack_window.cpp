@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -18,7 +17,9 @@
 #include "engine/panel.h"
 #include "platform/companion_window.h"
 #include "platform/frames.h"
+#include "platform/notification.h"
 #include "platform/services.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ constexpr int ValueColumn = 1;
 // Room in the value column for the widest display text.
 constexpr char WidestText[] = "-8.888888888E-188";
 constexpr int ValueMargin = 24;  // pixels beside the widest text
-constexpr int GapToKeypad = 8;
-constexpr int RowPadding = 6;  // pixels above and below a row's text, together
+constexpr int RowPadding = 6;    // pixels above and below a row's text, together
 
 struct Level {
     const char* name;
@@ -41,6 +41,8 @@ struct Level {
 constexpr Level Levels[] = {
     {"S", &Tstack::S}, {"T", &Tstack::T}, {"Z", &Tstack::Z}, {"Y", &Tstack::Y}, {"X", &Tstack::X},
 };
+
+constexpr int XRow = 4;  // the row of Levels that shows X
 
 constexpr int Registers = sizeof Reg / sizeof Reg[0];
 
@@ -161,6 +163,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text, Qt::Alignment alignment) {
 TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
     : calc_(calc),
       clipboard_(clipboard),
+      keypad_(keypad),
       copy_(new QAction("&Copy", this)),
       table_(new StackTable(this, copy_)) {
     MakeCompanionWindow(this, keypad);
@@ -222,15 +225,7 @@ void TStackWindow::Open() {
 
 // To the left of the keypad where the screen has room, else to its right.
 void TStackWindow::PlaceBesideKeypad() {
-    const QWidget* keypad = parentWidget();
-    if (keypad == nullptr) return;
-    const QRect beside = keypad->frameGeometry();
-    const int frameWidth = beside.width() - keypad->width();
-    QPoint at(beside.left() - GapToKeypad - frameWidth - width(), beside.top());
-    if (at.x() < keypad->screen()->availableGeometry().left()) {
-        at.setX(beside.right() + 1 + GapToKeypad);
-    }
-    move(at);
+    PlaceBesideOwner(this, parentWidget(), {Side::Left, Side::Right, Side::Below, Side::Above});
 }
 
 // During a macro run the rows are brought up to date at most once a display frame; the frame
@@ -270,6 +265,23 @@ void TStackWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// A screen reader ignores the changes of a window without the keyboard: the row it is on, if it
+// changed meanwhile, is told once as the keyboard comes back. X's changes the keypad tells.
+void TStackWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) TellUnheardRow();
+    QWidget::changeEvent(event);
+}
+
+void TStackWindow::TellUnheardRow() {
+    if (!currentRowUnheard_) return;
+    currentRowUnheard_ = false;
+    const int row = table_->currentRow();
+    if (row < 0) return;
+    const QString told =
+        table_->item(row, NameColumn)->text() + ' ' + table_->item(row, ValueColumn)->text();
+    AnnounceNotification(keypad_, told.toUtf8().constData());
+}
+
 // Only the cells whose text changed are set, so that only they are redrawn and announced;
 // their place in the table is returned.
 QRegion TStackWindow::Refresh() {
@@ -286,6 +298,9 @@ QRegion TStackWindow::Refresh() {
             value->setText(shown);
             AnnounceNewText(table_, row, ValueColumn);
             changed += table_->visualItemRect(value);
+            if (row == table_->currentRow() && row != XRow && !isActiveWindow()) {
+                currentRowUnheard_ = true;
+            }
         }
         if (value->toolTip() != full) value->setToolTip(full);
     }

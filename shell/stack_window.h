@@ -33,13 +33,19 @@ class TStackWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QRegion Refresh();
     void PlaceBesideKeypad();
 
+    void TellUnheardRow();
+
     const TAbacord& calc_;
     Panel& clipboard_;
+    HWND keypad_;
+    // The row the reader is on changed while another window (a dialog) had the keyboard.
+    bool currentRowUnheard_ = false;
     QAction* copy_;
     QTableWidget* table_;
     bool placed_ = false;

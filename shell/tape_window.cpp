@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +19,7 @@
 #include "platform/companion_window.h"
 #include "platform/keyboard_loan.h"
 #include "platform/notification.h"
+#include "platform/window_placement.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ constexpr char ListDescription[] =
     "Every action of the session, oldest first, with the X it left; lines undone are greyed";
 constexpr char UndoneSaid[] = ", undone";  // after an undone line's text, for a screen reader
 constexpr int VisibleLines = 20;
-constexpr int GapToKeypad = 8;
 constexpr char TextFiles[] = "Text files (*.txt);;All files (*)";
 constexpr char MacroFiles[] = "Macro files (*.abk);;All files (*)";
 
@@ -175,15 +174,8 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
 
 void TTapeWindow::Open() {
     if (!placed_) {
-        // Below the keypad where the screen has room, else above it.
-        if (const QWidget* keypad = parentWidget()) {
-            const QRect beside = keypad->frameGeometry();
-            QPoint at(beside.left(), beside.bottom() + 1 + GapToKeypad);
-            if (at.y() + height() > keypad->screen()->availableGeometry().bottom()) {
-                at.setY(std::max(0, beside.top() - GapToKeypad - frameGeometry().height()));
-            }
-            move(at);
-        }
+        // Below the keypad where the screen has room, else above it, else beside it.
+        PlaceBesideOwner(this, parentWidget(), {Side::Below, Side::Above, Side::Right, Side::Left});
         placed_ = true;
     }
     show();

@@ -100,8 +100,20 @@ class OrcaTest(unittest.TestCase):
         speech.set_mark()
         OrcaTest.program = subprocess.Popen([PROGRAM], cwd=SCRATCH)
         speech.wait_for("the About box", said("About Abacord"), SLOW_WAIT)
+        speech.wait_for("the About box's text", said("Version 1.10"))
+        cls.about = speech.since_mark()
+        speech.set_mark()
         keys("About Abacord", "Return")
         speech.wait_for("the keypad's window", said("Abacord frame"))
+        time.sleep(QUIET)
+        spoken = speech.since_mark()
+        cls.after_about = spoken[[said("Abacord frame")(plain(u)) for u in spoken].index(True):]
+
+    def test_0_the_about_box_is_read_and_no_button_after_it(self):
+        """Its name and version with it; once it closes the keypad, not a button of it."""
+        self.assertTrue(any(said("Abacord, Version 1.10")(plain(u)) for u in self.about),
+                        self.about)
+        self.assertFalse([u for u in self.after_about if "push button" in u], self.after_about)
 
     def test_1_each_result_is_spoken(self):
         speech.set_mark()

@@ -1,8 +1,9 @@
 # Sourced by the desktop tests: an X server of this run's own, on a display number no other X
 # server here uses, so that parallel runs never meet. Needs $scratch; sets $xvfb, its process,
-# for the test's cleanup to stop, and exports DISPLAY once a client gets in.
+# for the test's cleanup to stop, and exports DISPLAY once a client gets in. The screen is
+# 1024x768 unless a size is given (1280x1024).
 start_private_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$scratch/display" ] && break

@@ -105,6 +105,28 @@ INSTANTIATE_TEST_SUITE_P(Escapes, MacroBadEscape,
                          ::testing::Values(BadCase{"\\\n"}, BadCase{"\\ "}, BadCase{"\\5"},
                                            BadCase{"\\z"}, BadCase{"\\\\"}, BadCase{"\\E"}));
 
+// Stopped between keys, the run ends before its next key, with no ENTER of its own; the
+// display tells the line of that key until the next key shows the number again.
+TEST_F(MacroTest, AStoppedRunEndsBeforeItsNextKey) {
+    Remember(Write("stop.abk", "1\n2\n34\n5\n"));
+    ASSERT_TRUE(calc->StartKey(KeyCode::Run));
+    ASSERT_TRUE(calc->ContinueKey(5)) << "1 ENTER 2 ENTER 3";
+    calc->StopMacroRun();
+    EXPECT_FALSE(calc->ContinueKey(100));
+    EXPECT_FALSE(calc->MacroRunning());
+    EXPECT_EQ(Display(), "Stopped at line 3");
+    EXPECT_EQ(calc->LastKey, OFF) << "the 3 is still being typed";
+    EXPECT_EQ(stack.Y, 2);
+    EXPECT_EQ(stack.Z, 1);
+    Press({KeyCode::Four});
+    EXPECT_EQ(Display(), "34");
+    ExpectNoMessage();
+
+    calc->StopMacroRun();
+    Press({KeyCode::Enter});
+    EXPECT_EQ(stack.X, 34) << "a stop with no run open is forgotten";
+}
+
 TEST_F(MacroTest, EachPieceOfALongLineCountsAsALine) {
     RunMacro(std::string(79, '1') + "\\\n");
     ExpectMessage("Macro Error", "Bad data at line 2");

@@ -62,6 +62,8 @@ std::vector<KeyCase> KeyCases() {
         {"main keyboard -", Qt::Key_Minus, None, "-", {KeyCode::Subtract}},
         {"main keyboard /", Qt::Key_Slash, None, "/", {KeyCode::Divide}},
         {"main keyboard .", Qt::Key_Period, None, ".", {KeyCode::Point}},
+        {"main keyboard ,", Qt::Key_Comma, None, ",", {KeyCode::Point}},
+        {"Ctrl+,", Qt::Key_Comma, Ctrl, ",", {}},
         {"s", Qt::Key_S, None, "s", {KeyCode::Store}},
         {"r", Qt::Key_R, None, "r", {KeyCode::Recall}},
         {"e", Qt::Key_E, None, "e", {KeyCode::Eex}},
@@ -197,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformKeyCase{"US slash", Qt::Key_Slash, None, false, "/", 0x2f, {KeyCode::Divide}},
         PlatformKeyCase{"US period", Qt::Key_Period, None, false, ".", 0x2e, {KeyCode::Point}},
         PlatformKeyCase{"German plus", Qt::Key_Plus, None, false, "+", 0x2b, {KeyCode::Add}},
+        PlatformKeyCase{"German comma", Qt::Key_Comma, None, false, ",", 0x2c, {KeyCode::Point}},
         PlatformKeyCase{"German slash", Qt::Key_Slash, Shift, false, "/", 0x2f, {154, 47}}));
 
 using AcceleratorTest = RecorderTest;

@@ -66,6 +66,23 @@ TEST_F(KeypadTest, KeyboardOnlySessionNeverMovesTheFocus) {
     EXPECT_EQ(QApplication::focusWidget(), Button(KeyCode::Six)) << "Tab still moves it";
 }
 
+// A screen reader reads the About box's texts with it, and hears the keypad, not its first
+// button, once the box closes: the keyboard is on the keypad itself.
+TEST_F(KeypadTest, TheAboutBoxIsDescribedByItsTextsAndHandsTheKeyboardToTheKeypad) {
+    Activate();
+    ASSERT_EQ(QApplication::focusWidget(), Client());
+    QString description;
+    modals->Answer([&](QDialog* about) {
+        description = about->accessibleDescription();
+        ClickControl(about, IDOK);
+    });
+    Press({KeyCode::About});
+    EXPECT_EQ(description, "Abacord, Version 1.10");
+    // The keypad is made the active window again from the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Client(); }, 2000))
+        << "the keyboard is on " << QApplication::focusWidget();
+}
+
 struct QuietKey {
     const char* name;
     Qt::Key key;

@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QTableWidget>
 #include <QTemporaryFile>
+#include <QTest>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -216,6 +218,32 @@ TEST_F(SpokenResultsTest, TheKeypadAndTheStackWindowReadAsWindowsAndDialogsAsDia
     });
     Keys({K::Preferences});
     EXPECT_EQ(dialog, QAccessible::Dialog);
+}
+
+// The reader is on the Stack window's R00 row when the Store dialog takes the keyboard and 7 is
+// stored: the row is told once as the keyboard comes back. X's changes the keypad tells.
+TEST_F(SpokenResultsTest, AStackRowChangedWhileADialogWasOpenIsToldOnReturn) {
+    Menu("Stack and &Registers...");
+    QWidget* stack = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowTitle() == "Abacord Stack") stack = top;
+    }
+    ASSERT_NE(stack, nullptr);
+    auto* table = stack->findChild<QTableWidget*>();
+    ASSERT_TRUE(QTest::qWaitFor([stack] { return QApplication::activeWindow() == stack; }));
+    table->setCurrentCell(5, 1);
+    ASSERT_EQ(table->item(5, 0)->text(), "R00");
+    Keys({K::Seven, K::Enter});
+    notifications.clear();
+
+    modals->Answer([](QDialog* store) {
+        ClickControl(store, DialogControl::StoreRegister00);
+        ClickControl(store, IDOK);
+    });
+    Keys({K::Store});
+    ASSERT_TRUE(QTest::qWaitFor([stack] { return QApplication::activeWindow() == stack; }));
+    QTest::qWait(50);
+    EXPECT_EQ(notifications, (Texts{"R00 7.0000"}));
 }
 
 }  // namespace
