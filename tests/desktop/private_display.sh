@@ -3,7 +3,10 @@
 # for the test's cleanup to stop, and exports DISPLAY once a client gets in. The screen is
 # 1024x768 unless a size is given (1280x1024).
 start_private_display() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+    # No reset when the last client goes: a test starts program after program, and one that
+    # connects while the server resets is refused ("could not connect to display").
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset \
+        3>"$scratch/display" >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$scratch/display" ] && break
