@@ -8,7 +8,8 @@ Placement: at QT_SCALE_FACTOR 1, 1.5, 2 and 3 every window the program opens (th
 the Stack and Tape windows, the help, the Preferences and Store dialogs, a message box) has its
 frame, as the window manager draws it, wholly on the screen and clear of the keypad's title
 bar. The keypad itself is placed by the window manager. A window of fixed size larger than the
-screen (the About box at scale 3 on a screen 1280 wide) cannot fit; it is noted, not checked.
+screen (its least size, the About box's at scale 3 on a screen 1280 wide) cannot fit; it is
+noted, not checked.
 
 Keys on the real window, at scale 1: on a German layout (setxkbmap de) the main keyboard's
 comma types the decimal point; each stop key ends a macro run while a dialog of the run is
@@ -167,13 +168,23 @@ def descendants(node):
 NOTES = []
 
 
+def least_size_beyond_the_screen(window):
+    """The window's size hints allow it no size that fits the screen."""
+    hints = run("xprop", "-id", window, "WM_NORMAL_HINTS")
+    for line in hints.splitlines():
+        if line.strip().startswith("program specified minimum size:"):
+            w, h = (int(n) for n in line.split(":")[1].split("by"))
+            return w > WIDTH or h > HEIGHT
+    return False
+
+
 def placement_problems(scale, title_bar, window):
     x, y, w, h, _ = frame_of(window)
     where = f"scale {scale}: {name_of(window)!r} at {x},{y} size {w}x{h}"
-    if w > WIDTH or h > HEIGHT:
+    if least_size_beyond_the_screen(window):
         # A dialog's size is its template's at the scale: larger than the screen, it cannot fit,
-        # and the window manager places it.
-        NOTES.append(f"{where} is larger than the {SCREEN} screen")
+        # and the window manager places it. A window that can be made smaller is checked.
+        NOTES.append(f"{where} cannot be smaller than the {SCREEN} screen")
         return []
     problems = []
     if x < 0 or y < 0 or x + w > WIDTH or y + h > HEIGHT:
