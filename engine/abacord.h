@@ -226,7 +226,8 @@ class TAbacord : public TAbacordFields {
     void ClosingSteps(unsigned char Key);
     bool StartRun();  // begins a run of the loaded file; its keys come with ContinueKey
     void BeginRun(std::FILE* macro);
-    int EndRun();  // the system's number of a read that failed, or 0
+    int EndRun();    // the system's number of a read that failed, or 0
+    int RunToEnd();  // the open run's keys to its end, then EndRun
     void NumberEntry(unsigned char Key);
     void Backspace();
     void ChangeSign();

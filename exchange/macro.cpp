@@ -75,18 +75,19 @@ int TAbacord::EndRun() {
     return readError;
 }
 
-void TAbacord::RunFile() {
-    if (!StartRun()) return;
+int TAbacord::RunToEnd() {
     while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
     }
-    EndRun();
+    return EndRun();
+}
+
+void TAbacord::RunFile() {
+    if (StartRun()) RunToEnd();
 }
 
 int TAbacord::RunMacro(std::FILE* macro) {
     BeginRun(macro);
-    while (run_->Continue(std::numeric_limits<std::size_t>::max())) {
-    }
-    const int readError = EndRun();
+    const int readError = RunToEnd();
     ClosingSteps(KeyCode::Run);
     return readError;
 }
