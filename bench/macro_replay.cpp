@@ -31,8 +31,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/abacord.h"
-#include "engine/keys.h"
+#include "core/engine/abacord.h"
+#include "core/terms/keys.h"
 #include "platform/input_router.h"
 #include "platform/window_objects.h"
 #include "shell/abacord_window.h"

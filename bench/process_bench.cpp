@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/abacord.h"
-#include "engine/keys.h"
-#include "history/history.h"
+#include "core/engine/abacord.h"
+#include "core/terms/keys.h"
+#include "core/history/history.h"
 #include "platform/services.h"
 #include "shell/abacord_window.h"
 

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/abacord.h"
-#include "engine/keys.h"
+#include "core/engine/abacord.h"
+#include "core/terms/keys.h"
 #include "platform/services.h"
 #include "shell/abacord_window.h"
 

@@ -32,7 +32,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 #include "platform/window_objects.h"
 #include "shell/abacord_window.h"
 #include "shell/geodex_app.h"

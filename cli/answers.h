@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/panel.h"
+#include "core/terms/panel.h"
 
 class DialogAnswers {
   public:

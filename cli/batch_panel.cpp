@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 
 namespace {
 

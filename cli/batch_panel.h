@@ -12,7 +12,7 @@
 #include <string>
 
 #include "cli/answers.h"
-#include "engine/panel.h"
+#include "core/terms/panel.h"
 
 class BatchPanel : public Panel {
   public:

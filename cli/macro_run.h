@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/answers.h"
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 
 // The statistics sums as the calculator holds them.
 struct StatisticsSums {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "exchange/macro_file.h"
+#include "core/exchange/macro_file.h"
 
 namespace {
 

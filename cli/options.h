@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/panel.h"
+#include "core/terms/panel.h"
 
 // One macro to run: a file ("-" is standard input) or the text of an -e option.
 struct MacroSource {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "cli/plain_number.h"
-#include "display/display_text.h"
+#include "core/display/display_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window side of the calculator's table of messages: message boxes of its rows.
 
-#include "engine/messages.h"
+#include "core/terms/messages.h"
 #include "platform/types.h"
 
 // The message box style of an OK box with the icon.

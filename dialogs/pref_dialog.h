@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/panel.h"
+#include "core/terms/panel.h"
 #include "platform/classlib.h"
 
 class TPrefDialog : public TDialog {

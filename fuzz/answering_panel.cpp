@@ -1,6 +1,6 @@
 #include "fuzz/answering_panel.h"
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "engine/c_locale.h"
-#include "engine/keys.h"
-#include "engine/messages.h"
+#include "core/terms/c_locale.h"
+#include "core/terms/keys.h"
+#include "core/terms/messages.h"
 
 namespace {
 

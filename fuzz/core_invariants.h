@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 #include "fuzz/answering_panel.h"
 
 // The calculator's state and what the panel shows of it: the display text, the display, the

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 
 [[noreturn]] void FailAfterKeys(const char* what, const std::string& keys, const TAbacord& calc);
 [[noreturn]] void FailAfterRun(const char* what, const TAbacord& calc);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "fuzz/answering_panel.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/core_invariants.h"

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/abacord.h"
-#include "tests/display/format_reference.h"
+#include "core/engine/abacord.h"
+#include "tests/core/display/format_reference.h"
 #include "tests/support/recording_panel.h"
 
 namespace {

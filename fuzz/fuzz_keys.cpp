@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/c_locale.h"
-#include "engine/keys.h"
+#include "core/terms/c_locale.h"
+#include "core/terms/keys.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/c_locale.h"
+#include "core/terms/c_locale.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
 #include "platform/services.h"

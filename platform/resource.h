@@ -138,8 +138,13 @@ const DialogTemplate* FindDialogTemplate(std::string_view name);
 const MenuTemplate* FindMenuTemplate(std::string_view name);
 const AcceleratorTemplate* FindAcceleratorTemplate(std::string_view name);
 
-// Every resource of the program, listed in resources/index.cpp.
-std::span<const DialogTemplate* const> ProgramDialogTemplates();
-std::span<const MenuTemplate* const> ProgramMenuTemplates();
-std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates();
-std::span<const IconResource> ProgramIcons();
+// Every resource of the program, handed to the layer before its first window is made: the
+// layer knows the program's resources only as this data.
+struct ProgramResources {
+    std::span<const DialogTemplate* const> dialogs;
+    std::span<const MenuTemplate* const> menus;
+    std::span<const AcceleratorTemplate* const> accelerators;
+    std::span<const IconResource> icons;
+};
+void UseProgramResources(const ProgramResources& resources);
+const ProgramResources& ProgramResourcesInUse();

@@ -22,16 +22,26 @@ const T* FindByName(std::span<const T* const> all, std::string_view name) {
     return nullptr;
 }
 
+ProgramResources InUse;
+
 }  // namespace
 
+void UseProgramResources(const ProgramResources& resources) {
+    InUse = resources;
+}
+
+const ProgramResources& ProgramResourcesInUse() {
+    return InUse;
+}
+
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-    return FindByName(ProgramDialogTemplates(), name);
+    return FindByName(InUse.dialogs, name);
 }
 
 const MenuTemplate* FindMenuTemplate(std::string_view name) {
-    return FindByName(ProgramMenuTemplates(), name);
+    return FindByName(InUse.menus, name);
 }
 
 const AcceleratorTemplate* FindAcceleratorTemplate(std::string_view name) {
-    return FindByName(ProgramAcceleratorTemplates(), name);
+    return FindByName(InUse.accelerators, name);
 }

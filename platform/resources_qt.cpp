@@ -52,7 +52,7 @@ class CursorOverride : public QObject {
 HICON LoadIcon(const char* name) {
     static std::map<const IconResource*, HICON__> loaded;
     if (name == nullptr) return nullptr;
-    for (const IconResource& icon : ProgramIcons()) {
+    for (const IconResource& icon : ProgramResourcesInUse().icons) {
         if (QString::compare(name, icon.name, Qt::CaseInsensitive) != 0) continue;
         HICON__& made = loaded[&icon];
         if (made.icon.isNull()) made.icon = QIcon(QString::fromUtf8(icon.file));

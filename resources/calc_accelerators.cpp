@@ -1,6 +1,6 @@
 // The keyboard accelerators "CALC": each key sends its code as a command, in table order.
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/templates.h"
 
 namespace {

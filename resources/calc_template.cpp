@@ -1,6 +1,6 @@
 // The keypad window "CALC": every control's id is the key code its click passes on.
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/templates.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // keypad routes its menu by this table, and whatever drives the calculator alone as the keypad
 // would (a test's oracle) uses it too.
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 #include "resources/window_ids.h"
 
 struct CalculatorCommand {

@@ -2,24 +2,18 @@
 
 #include "resources/templates.h"
 
-std::span<const DialogTemplate* const> ProgramDialogTemplates() {
-    static const DialogTemplate* const all[] = {
-        &AboutTemplate, &CalcTemplate,   &EekamouseTemplate, &FileOpenTemplate,
-        &PrefTemplate,  &RecallTemplate, &StoreTemplate};
-    return all;
-}
+namespace {
 
-std::span<const MenuTemplate* const> ProgramMenuTemplates() {
-    static const MenuTemplate* const all[] = {&Menu1Template};
-    return all;
-}
+const DialogTemplate* const Dialogs[] = {&AboutTemplate,    &CalcTemplate, &EekamouseTemplate,
+                                         &FileOpenTemplate, &PrefTemplate, &RecallTemplate,
+                                         &StoreTemplate};
+const MenuTemplate* const Menus[] = {&Menu1Template};
+const AcceleratorTemplate* const Accelerators[] = {&CalcAccelerators, &StopAccelerators};
+const IconResource Icons[] = {{"calc", ":/calc_icon.png"}};
 
-std::span<const AcceleratorTemplate* const> ProgramAcceleratorTemplates() {
-    static const AcceleratorTemplate* const all[] = {&CalcAccelerators, &StopAccelerators};
-    return all;
-}
+}  // namespace
 
-std::span<const IconResource> ProgramIcons() {
-    static const IconResource all[] = {{"calc", ":/calc_icon.png"}};
+const ProgramResources& AbacordResources() {
+    static const ProgramResources all{Dialogs, Menus, Accelerators, Icons};
     return all;
 }

@@ -1,7 +1,7 @@
 // The keypad's menu bar "MENU_1". Every item's id is the command it sends; ids below 256 are
 // key codes.
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/templates.h"
 
 namespace {

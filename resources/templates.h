@@ -14,3 +14,6 @@ extern const DialogTemplate FileOpenTemplate;  // "1"
 extern const MenuTemplate Menu1Template;
 extern const AcceleratorTemplate CalcAccelerators;
 extern const AcceleratorTemplate StopAccelerators;
+
+// All of them, as the layer takes them.
+const ProgramResources& AbacordResources();

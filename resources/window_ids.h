@@ -1,10 +1,10 @@
 #pragma once
 // The ids of the keypad window and its dialogs: the menu commands, the dialogs' controls and
 // the display, for the resources that carry them, the dialogs and the window that answer
-// them, and the tests. The keypad's push buttons have their key codes as ids (engine/keys.h);
+// them, and the tests. The keypad's push buttons have their key codes as ids (core/terms/keys.h);
 // the indicators have the core's Indicator values. The core includes none of this.
 
-#include "engine/panel.h"
+#include "core/terms/panel.h"
 
 constexpr int ID_DISPLAY = 400;
 constexpr int MY_X = 270;  // design size of the keypad layout

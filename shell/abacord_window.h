@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "engine/abacord.h"
-#include "engine/panel.h"
-#include "history/history.h"
-#include "history/shown_panel.h"
+#include "core/engine/abacord.h"
+#include "core/terms/panel.h"
+#include "core/history/history.h"
+#include "core/history/shown_panel.h"
 #include "platform/classlib.h"
 #include "platform/services.h"
 #include "resources/window_ids.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 #include "shell/abacord_window.h"
 
 struct BitmapKey {

@@ -1,6 +1,7 @@
 // The window side of the keypad: its class, the layout of the picture keys and their pictures.
 
 #include "platform/gdi.h"
+#include "resources/templates.h"
 #include "shell/abacord_window.h"
 #include "shell/accessible_keys.h"
 #include "shell/bitmap_keys.h"
@@ -29,6 +30,7 @@ RECT KeyRect(double conx, double cony, const BitmapKey& key) {
 
 TAbacordWindow::TAbacordWindow()
     : TDialog(nullptr, "Calc"), shown_(*this), calc(shown_), history(calc, shown_) {
+    UseProgramResources(AbacordResources());
     Brush = CreateSolidBrush(RGB(0, 0, 255));
 }
 

@@ -1,7 +1,7 @@
 // Mouse tracking of the picture keys: a press draws the key pressed, moving off cancels it,
 // and a release on the key runs its operation directly, without the key dispatcher.
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/gdi.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"

@@ -1,6 +1,6 @@
 // Painting the keypad: the legend strips, the picture keys and the controls' colours.
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/gdi.h"
 #include "platform/services.h"
 #include "shell/abacord_window.h"

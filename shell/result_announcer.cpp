@@ -1,7 +1,7 @@
 #include "shell/result_announcer.h"
 
-#include "engine/abacord.h"
-#include "engine/keys.h"
+#include "core/engine/abacord.h"
+#include "core/terms/keys.h"
 #include "platform/notification.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "engine/modes.h"
+#include "core/terms/modes.h"
 #include "platform/types.h"
 
 class TAbacord;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "display/display_text.h"
-#include "display/full_text.h"
-#include "engine/abacord.h"
-#include "engine/panel.h"
+#include "core/display/display_text.h"
+#include "core/display/full_text.h"
+#include "core/engine/abacord.h"
+#include "core/terms/panel.h"
 #include "platform/companion_window.h"
 #include "platform/frames.h"
 #include "platform/notification.h"

@@ -22,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "display/display_text.h"
-#include "engine/abacord.h"
-#include "engine/keys.h"
+#include "core/display/display_text.h"
+#include "core/engine/abacord.h"
+#include "core/terms/keys.h"
 #include "resources/calculator_commands.h"
 #include "resources/window_ids.h"
 #include "tests/support/recording_panel.h"

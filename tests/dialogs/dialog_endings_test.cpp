@@ -4,7 +4,7 @@
 #include <QTest>
 #include <tuple>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
 

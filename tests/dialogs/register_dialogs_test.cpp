@@ -1,6 +1,6 @@
 // Storing X into a register and recalling it, through the Store and Recall dialogs.
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <ostream>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

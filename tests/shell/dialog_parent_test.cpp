@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/frames.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -20,8 +20,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/keys.h"
-#include "history/tape_macro.h"
+#include "core/terms/keys.h"
+#include "core/history/tape_macro.h"
 #include "resources/window_ids.h"
 #include "shell/tape_window.h"
 #include "tests/shell/shell_fixture.h"

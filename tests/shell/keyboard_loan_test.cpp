@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/scripted_late_keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 

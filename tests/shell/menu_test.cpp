@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "tests/shell/picture_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/gdi.h"
 #include "platform/services.h"
 #include "tests/shell/picture_fixture.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <fstream>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/input_router.h"
 #include "platform/services.h"
 #include "tests/shell/shell_fixture.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"

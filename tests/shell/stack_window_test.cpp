@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "display/display_text.h"
-#include "display/full_text.h"
-#include "engine/keys.h"
+#include "core/display/display_text.h"
+#include "core/display/full_text.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <fstream>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/panel.h"
+#include "core/terms/panel.h"
 
 struct RecordedMessage {
     std::string caption;

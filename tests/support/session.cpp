@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 
 void SessionTest::SetUp() {
     Restart();

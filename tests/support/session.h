@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 #include "tests/support/stack_checks.h"
 
 struct ShownMessage {
@@ -60,7 +60,7 @@ class SessionTest : public ::testing::Test {
     void Press(std::initializer_list<int> codes);
     // Passes every character of the text as its key code ("3\r4-" is 3 ENTER 4 -).
     void Type(const std::string& keys);
-    // Presses a session written as words: a key's name from engine/keys.h presses it, HYP is
+    // Presses a session written as words: a key's name from core/terms/keys.h presses it, HYP is
     // SHIFT x<>y, and any other word is typed character by character ("HYP 1 tan").
     void PressWords(const std::string& words);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/abacord.h"
+#include "core/engine/abacord.h"
 
 void SetStack(long double x, long double y, long double z, long double t, long double s) {
     stack = Tstack{x, y, z, t, s};

@@ -1,4 +1,5 @@
-// Runs the tests headless: Qt's offscreen platform, the "C" numeric locale, no press holds.
+// Runs the tests headless: Qt's offscreen platform, the "C" numeric locale, no press holds,
+// and the program's resources in the layer's hands as the keypad puts them there.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <clocale>
 
 #include "platform/services.h"
+#include "resources/templates.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     SetPressedLookHold(0);
+    UseProgramResources(AbacordResources());
     return RUN_ALL_TESTS();
 }

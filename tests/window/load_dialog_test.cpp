@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/file_dialog.h"
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/keys.h"
+#include "core/terms/keys.h"
 #include "platform/file_dialog.h"
 #include "platform/gdi_objects.h"
 #include "platform/services.h"

@@ -1,0 +1,29 @@
+#include "core/exchange/macro_pieces.h"
+
+#include "core/terms/keys.h"
+
+bool EscapedKey(char character, unsigned char& key) {
+    for (const KeyRow& row : KeyTable) {
+        if (row.escape != 0 && row.escape == character) {
+            key = row.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReadPiece(std::FILE* file, unsigned char* piece, int& length) {
+    length = 0;
+    while (length < PieceLength) {
+        int c = getc_unlocked(file);
+        if (c == EOF) return length > 0;
+        if (c == '\n') return true;
+        if (c == '\r') {
+            const int next = getc_unlocked(file);
+            if (next == '\n') return true;
+            if (next != EOF) std::ungetc(next, file);
+        }
+        piece[length++] = static_cast<unsigned char>(c);
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#include "core/history/macro_steps.h"
+
+#include <cstdio>
+
+#include "core/exchange/macro_file.h"
+#include "core/exchange/macro_pieces.h"
+
+namespace {
+
+// The keys of one piece; false at a backslash that starts no escape.
+bool StepsOfPiece(const unsigned char* piece, int length, std::vector<MacroStep>& steps) {
+    for (int i = 0; i < length; ++i) {
+        unsigned char key = piece[i];
+        if (key == '\\') {
+            if (i + 1 == length || !EscapedKey(static_cast<char>(piece[i + 1]), key)) return false;
+            ++i;
+        }
+        steps.push_back({false, key});
+    }
+    return true;
+}
+
+}  // namespace
+
+bool StepsOfRun(const std::string& path, std::vector<MacroStep>& steps) {
+    steps.clear();
+    std::FILE* file = OpenMacro(path.c_str());
+    if (file == nullptr) return false;
+    unsigned char piece[PieceLength];
+    for (bool more = true; more && steps.size() <= MostStepsKept;) {
+        int length = 0;
+        more = ReadPiece(file, piece, length);
+        if (!StepsOfPiece(piece, length, steps)) break;
+        steps.push_back({true, 0});
+    }
+    std::fclose(file);
+    return steps.size() <= MostStepsKept;
+}
