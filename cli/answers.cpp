@@ -23,7 +23,7 @@ std::vector<std::string> Fields(const std::string& text) {
 
 }  // namespace
 
-bool DialogAnswers::Next(std::string& answer) {
+bool CommandLineAnswers::Next(std::string& answer) {
     if (next_ == answers_.size()) return false;
     answer = answers_[next_++];
     return true;

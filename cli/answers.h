@@ -8,9 +8,9 @@
 
 #include "core/terms/panel.h"
 
-class DialogAnswers {
+class CommandLineAnswers {
   public:
-    explicit DialogAnswers(std::vector<std::string> answers) : answers_(std::move(answers)) {}
+    explicit CommandLineAnswers(std::vector<std::string> answers) : answers_(std::move(answers)) {}
 
     // The next answer; false when they have run out.
     bool Next(std::string& answer);

@@ -17,7 +17,7 @@
 class BatchPanel : public Panel {
   public:
     // name: the macro as the reports call it ("-" for standard input).
-    BatchPanel(std::FILE* errors, std::string name, DialogAnswers& answers)
+    BatchPanel(std::FILE* errors, std::string name, CommandLineAnswers& answers)
         : errors_(errors), name_(std::move(name)), answers_(answers) {}
 
     void ShowDisplay(const char* text) override;
@@ -54,7 +54,7 @@ class BatchPanel : public Panel {
 
     std::FILE* errors_;
     std::string name_;
-    DialogAnswers& answers_;
+    CommandLineAnswers& answers_;
     std::string display_;
     int64_t line_ = 0;  // 0 before the run reads its first line
     std::bitset<256> ignoredReported_;

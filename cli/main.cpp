@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         return ExitClean;
     }
 
-    DialogAnswers answers(std::move(options.answers));
+    CommandLineAnswers answers(std::move(options.answers));
     const ReportChoice choice{options.stack, options.registers, options.full};
     MacroStreams macros(options.sources, streams.InputClosed());
     bool clean = true;

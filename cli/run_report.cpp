@@ -20,15 +20,15 @@ constexpr Level Levels[] = {
 
 struct Sum {
     const char* name;
-    double StatisticsSums::*value;
+    double PairSums::*value;
 };
 
 constexpr Sum Sums[] = {
-    {"Σx", &StatisticsSums::x},   {"Σx²", &StatisticsSums::x2}, {"Σy", &StatisticsSums::y},
-    {"Σy²", &StatisticsSums::y2}, {"Σxy", &StatisticsSums::xy},
+    {"Σx", &PairSums::sumx},   {"Σx²", &PairSums::sumx2}, {"Σy", &PairSums::sumy},
+    {"Σy²", &PairSums::sumy2}, {"Σxy", &PairSums::sumxy},
 };
 
-constexpr int RegisterCount = 20;
+constexpr int RegisterCount = std::size(TRegisters{}.values);
 constexpr char LineNames[][10] = {"slope", "intercept", "r"};
 
 // The lines of a report; with no run, each name stands alone.
@@ -43,7 +43,9 @@ class Lines {
     template <typename Value>
     std::string Text(Value value) const {
         if (full_) return PlainNumberText(value);
-        return FormatDisplayText(static_cast<double>(value), run_->displayMode, run_->digits).text;
+        return FormatDisplayText(static_cast<double>(value), run_->state.DisplayMode,
+                                 run_->state.FIX)
+            .text;
     }
     template <typename Value>
     void Add(const char* name, Value value) {
@@ -71,15 +73,15 @@ void AddStack(Lines& lines) {
     for (const Level& level : Levels) {
         if (!lines.HasRun()) {
             lines.AddName(level.name);
-        } else if (level.value == &Tstack::X && !lines.Run().typed.empty()) {
+        } else if (level.value == &Tstack::X && lines.Run().state.IsTyping()) {
             // A number being typed: as the display shows it, or in full what it is worth.
             if (lines.Full()) {
                 lines.Add(level.name, lines.Run().typedValue);
             } else {
-                lines.AddText(level.name, lines.Run().typed);
+                lines.AddText(level.name, lines.Run().state.Number);
             }
         } else {
-            lines.Add(level.name, lines.Run().stack.*level.value);
+            lines.Add(level.name, lines.Run().state.stack.*level.value);
         }
     }
 }
@@ -89,7 +91,7 @@ void AddRegisters(Lines& lines) {
         char name[16];  // room for any int, so the compiler can see nothing is cut
         std::snprintf(name, sizeof name, "R%02d", r);
         if (lines.HasRun()) {
-            lines.Add(name, lines.Run().registers[r]);
+            lines.Add(name, lines.Run().state.Reg.values[r]);
         } else {
             lines.AddName(name);
         }
@@ -107,8 +109,9 @@ void AddStatistics(Lines& lines) {
         return;
     }
     const MacroRunResult& run = lines.Run();
-    lines.AddText("n", std::to_string(run.sums.count));
-    for (const Sum& sum : Sums) lines.Add(sum.name, run.sums.*sum.value);
+    const PairSums sums = run.state.Sums();
+    lines.AddText("n", std::to_string(sums.count));
+    for (const Sum& sum : Sums) lines.Add(sum.name, sums.*sum.value);
     const std::optional<double> values[] = {
         run.line ? std::optional(run.line->slope) : std::nullopt,
         run.line ? std::optional(run.line->intercept) : std::nullopt,
@@ -128,7 +131,7 @@ std::string Report(const MacroRunResult* run, const ReportChoice& choice) {
     std::string text;
     if (run != nullptr && choice.full) {
         // In full, what X holds or what the number being typed is worth: a value, never text.
-        text = lines.Text(run->typed.empty() ? run->stack.X : run->typedValue);
+        text = lines.Text(run->state.IsTyping() ? run->typedValue : run->state.stack.X);
     } else if (run != nullptr) {
         text = run->display;
     }

@@ -66,8 +66,7 @@ bool ResultAnnouncer::TellsValue(int key, Action::Tells tells, bool hyperbolicBe
     if (!shown_) return false;
     if (tells == Action::Tells::WhatIsShown) return true;
     const bool onlyArmed = key == KeyCode::Shift || (calc_.hyp != 0 && !hyperbolicBefore);
-    const bool typing = calc_.LastKey == OFF;
-    return !nothingToTell_ && !onlyArmed && !typing;
+    return !nothingToTell_ && !onlyArmed && !calc_.IsTyping();
 }
 
 void ResultAnnouncer::End(HWND window, int key, Action::Tells tells, bool hyperbolicBefore) {

@@ -91,7 +91,7 @@ std::vector<RowText> RowsOf(const TAbacord& calc) {
     std::vector<RowText> rows;
     for (const Level& level : Levels) {
         const long double value = stack.*level.value;
-        if (level.value == &Tstack::X && calc.LastKey == OFF) {
+        if (level.value == &Tstack::X && calc.IsTyping()) {
             // A number being typed is shown as typed, as the display shows it.
             rows.push_back({level.name, calc.Number, calc.Number});
         } else {

@@ -90,6 +90,11 @@ struct TAbacordFields {
            sdevn1x = 0, sdevny = 0, sdevn1y = 0;
     int64_t sumcount = 0;  // wide enough for any number of observations a macro can add
     bool operator==(const TAbacordFields&) const = default;
+
+    // A number is being typed: the next digit or point continues it. The one answer for
+    // whoever asks (the history, the announcer, the Stack window, the batch tool).
+    bool IsTyping() const { return LastKey == OFF && IsOperator == 0; }
+    PairSums Sums() const { return {sumcount, sumx, sumx2, sumy, sumy2, sumxy}; }
 };
 
 // The whole calculator at one moment, as one value: taken by a copy, put back by an
@@ -191,7 +196,6 @@ class TAbacord : public TAbacordFields {
     // The line through the pairs as the sums hold them; none while fewer than two pairs are
     // counted, all x are equal, the sums fit no pairs, or a value is beyond a double's range.
     std::optional<FittedLine> Line() const;
-    PairSums Sums() const;
 
     // Macro files and the clipboard.
     void LoadFile();

@@ -46,14 +46,11 @@ bool MacroRun::Continue(std::size_t keys) {
             calc_.Ent();
             continue;
         }
-        unsigned char key = piece_[next_++];
-        if (key == '\\') {
-            if (next_ == length_ || !EscapedKey(static_cast<char>(piece_[next_]), key)) {
-                End();
-                badDataLine_ = line_;
-                break;
-            }
-            ++next_;
+        unsigned char key = 0;
+        if (!NextKeyOfPiece(piece_, length_, next_, key)) {
+            End();
+            badDataLine_ = line_;
+            break;
         }
         calc_.Process(key);
     }

@@ -115,7 +115,7 @@ void TAbacord::TwoOperandFinish() {
 }
 
 void TAbacord::NumberEntry(unsigned char Key) {
-    if (LastKey == ON || IsOperator == 1) {
+    if (!IsTyping()) {
         Number[0] = '\0';
         Negative = 0;
     }

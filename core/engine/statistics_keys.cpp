@@ -8,9 +8,6 @@
 #include "core/stats/statistics.h"
 #include "core/terms/messages.h"
 
-PairSums TAbacord::Sums() const {
-    return {sumcount, sumx, sumx2, sumy, sumy2, sumxy};
-}
 
 void TAbacord::SigP() {
     TakeEntry();

@@ -2,14 +2,27 @@
 
 #include "core/terms/keys.h"
 
-bool EscapedKey(char character, unsigned char& key) {
+namespace {
+
+// The key a backslash and this character stand for; false when they stand for none.
+bool EscapedKey(unsigned char character, unsigned char& key) {
     for (const KeyRow& row : KeyTable) {
-        if (row.escape != 0 && row.escape == character) {
+        if (row.escape != 0 && static_cast<unsigned char>(row.escape) == character) {
             key = row.code;
             return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+bool NextKeyOfPiece(const unsigned char* piece, int length, int& next, unsigned char& key) {
+    key = piece[next++];
+    if (key != '\\') return true;
+    if (next == length || !EscapedKey(piece[next], key)) return false;
+    ++next;
+    return true;
 }
 
 bool ReadPiece(std::FILE* file, unsigned char* piece, int& length) {

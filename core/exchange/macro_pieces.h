@@ -7,8 +7,10 @@
 // Lines are taken in pieces of at most this many characters, each run as a line of its own.
 inline constexpr int PieceLength = 79;
 
-// The key a backslash and this character stand for; false when they stand for none.
-bool EscapedKey(char character, unsigned char& key);
+// The key that starts at `next` in a piece of `length` bytes: a byte, or a backslash and the
+// character after it as one key of the escapes. Moves `next` past it; false at a backslash
+// that starts no escape (or ends the piece).
+bool NextKeyOfPiece(const unsigned char* piece, int length, int& next, unsigned char& key);
 
 // Reads the next piece of a line: up to PieceLength bytes of any value (a zero byte is key
 // code 0), ended by a line feed, which is dropped together with a carriage return right before

@@ -85,7 +85,7 @@ History::Before History::Begin(ShiftKey shift) {
         before_ = CalculatorState::Of(calc_, shown_);
     }
     Before b;
-    b.typing = calc_.LastKey == OFF && calc_.IsOperator == 0;
+    b.typing = calc_.IsTyping();
     b.shiftArmed = calc_.shf != 0;
     b.hyperbolic = calc_.hyp != 0;
     if (tape_.DoneActions() > 0) {

@@ -9,12 +9,9 @@ namespace {
 
 // The keys of one piece; false at a backslash that starts no escape.
 bool StepsOfPiece(const unsigned char* piece, int length, std::vector<MacroStep>& steps) {
-    for (int i = 0; i < length; ++i) {
-        unsigned char key = piece[i];
-        if (key == '\\') {
-            if (i + 1 == length || !EscapedKey(static_cast<char>(piece[i + 1]), key)) return false;
-            ++i;
-        }
+    for (int next = 0; next < length;) {
+        unsigned char key = 0;
+        if (!NextKeyOfPiece(piece, length, next, key)) return false;
         steps.push_back({false, key});
     }
     return true;

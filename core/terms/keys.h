@@ -1,134 +1,85 @@
 #pragma once
-// The key codes, by name, and one table of every key: its code, its name and its macro
-// escape. A keypad push button's control id is its key code; the digits and the decimal point
-// are their characters.
+// Every key, in one list: its name in the code, its key code, its name as the tests' sessions
+// write it, and its macro escape (what follows a backslash in a macro file for it), or 0. A
+// keypad push button's control id is its key code; the digits and the decimal point are their
+// characters.
+
+#define ABACORD_KEYS(KEY)                                                            \
+    KEY(Backspace, 8, "<---", 0)                                                     \
+    KEY(Enter, 13, "ENTER", 0)                                                       \
+    KEY(Ln, 33, "ln", 'l')                                                           \
+    KEY(Tan, 34, "tan", 't')                                                         \
+    KEY(Cos, 35, "cos", 'c')                                                         \
+    KEY(Log, 36, "log", 'o')                                                         \
+    KEY(Reciprocal, 37, "1/x", 'X')                                                  \
+    KEY(ChangeSign, 39, "CHS", 'H')                                                  \
+    KEY(RollDown, 40, "ROLL", 'r')                                                   \
+    KEY(Multiply, 42, "*", 0)                                                        \
+    KEY(Add, 43, "+", 0)                                                             \
+    KEY(Subtract, 45, "-", 0)                                                        \
+    KEY(Point, 46, ".", 0)                                                           \
+    KEY(Divide, 47, "/", 0)                                                          \
+    KEY(Zero, 48, "0", 0)                                                            \
+    KEY(One, 49, "1", 0)                                                             \
+    KEY(Two, 50, "2", 0)                                                             \
+    KEY(Three, 51, "3", 0)                                                           \
+    KEY(Four, 52, "4", 0)                                                            \
+    KEY(Five, 53, "5", 0)                                                            \
+    KEY(Six, 54, "6", 0)                                                             \
+    KEY(Seven, 55, "7", 0)                                                           \
+    KEY(Eight, 56, "8", 0)                                                           \
+    KEY(Nine, 57, "9", 0)                                                            \
+    KEY(About, 65, "About", 0)                                                       \
+    KEY(Eex, 69, "eex", 'e')                                                         \
+    KEY(Preferences, 80, "Preferences", 0)                                           \
+    KEY(Recall, 82, "Rcl", 'R')                                                      \
+    KEY(Store, 83, "Sto", 'S')                                                       \
+    KEY(Run, 92, "Run", 0)                                                           \
+    KEY(Load, 93, "Load", 0)                                                         \
+    KEY(Percent, 150, "%", 'p')                                                      \
+    KEY(Factorial, 151, "x!", '!')                                                   \
+    KEY(Shift, 154, "SHIFT", 'f')                                                    \
+    KEY(Exchange, 158, "x<>y", 'x')                                                  \
+    KEY(ToHours, 203, "->hr", 'h')                                                   \
+    KEY(SquareRoot, 207, "sqrt", 'q')                                                \
+    KEY(Sin, 208, "sin", 's')                                                        \
+    KEY(SigmaPlus, 209, "SIGMA+", '+')                                               \
+    KEY(SigmaMinus, 210, "SIGMA-", '-')                                              \
+    KEY(ToRadians, 215, "->rd", 'd')                                                 \
+    KEY(Clear, 245, "Clear", 'g')                                                    \
+    KEY(Clx, 246, "Clx", 'C')                                                        \
+    /* keys the keyboard sends that have no operation: only the closing steps run */ \
+    KEY(LetterL, 76, "L", 0)                                                         \
+    KEY(LetterN, 78, "N", 0)                                                         \
+    KEY(LetterU, 85, "U", 0)                                                         \
+    KEY(Underscore, 95, "_", 0)                                                      \
+    KEY(F1, 112, "F1", 0)                                                            \
+    KEY(F2, 113, "F2", 0)                                                            \
+    KEY(F3, 114, "F3", 0)                                                            \
+    KEY(F4, 115, "F4", 0)                                                            \
+    KEY(F5, 116, "F5", 0)                                                            \
+    KEY(F6, 117, "F6", 0)                                                            \
+    KEY(F7, 118, "F7", 0)                                                            \
+    KEY(F8, 119, "F8", 0)                                                            \
+    KEY(F9, 120, "F9", 0)                                                            \
+    KEY(LetterG, 247, "G", 0)
 
 namespace KeyCode {
 
-constexpr unsigned char Backspace = 8;
-constexpr unsigned char Enter = 13;
-constexpr unsigned char Ln = 33;
-constexpr unsigned char Tan = 34;
-constexpr unsigned char Cos = 35;
-constexpr unsigned char Log = 36;
-constexpr unsigned char Reciprocal = 37;
-constexpr unsigned char ChangeSign = 39;
-constexpr unsigned char RollDown = 40;
-constexpr unsigned char Multiply = 42;
-constexpr unsigned char Add = 43;
-constexpr unsigned char Subtract = 45;
-constexpr unsigned char Point = 46;
-constexpr unsigned char Divide = 47;
-constexpr unsigned char Zero = 48;
-constexpr unsigned char One = 49;
-constexpr unsigned char Two = 50;
-constexpr unsigned char Three = 51;
-constexpr unsigned char Four = 52;
-constexpr unsigned char Five = 53;
-constexpr unsigned char Six = 54;
-constexpr unsigned char Seven = 55;
-constexpr unsigned char Eight = 56;
-constexpr unsigned char Nine = 57;
-constexpr unsigned char About = 65;
-constexpr unsigned char Eex = 69;
-constexpr unsigned char Preferences = 80;
-constexpr unsigned char Recall = 82;
-constexpr unsigned char Store = 83;
-constexpr unsigned char Run = 92;
-constexpr unsigned char Load = 93;
-constexpr unsigned char Percent = 150;
-constexpr unsigned char Factorial = 151;
-constexpr unsigned char Shift = 154;
-constexpr unsigned char Exchange = 158;
-constexpr unsigned char ToHours = 203;
-constexpr unsigned char SquareRoot = 207;
-constexpr unsigned char Sin = 208;
-constexpr unsigned char SigmaPlus = 209;
-constexpr unsigned char SigmaMinus = 210;
-constexpr unsigned char ToRadians = 215;
-constexpr unsigned char Clear = 245;
-constexpr unsigned char Clx = 246;
-
-// Keys the keyboard sends that have no operation: only the closing steps run.
-constexpr unsigned char LetterL = 76;
-constexpr unsigned char LetterN = 78;
-constexpr unsigned char LetterU = 85;
-constexpr unsigned char Underscore = 95;
-constexpr unsigned char F1 = 112;
-constexpr unsigned char F2 = 113;
-constexpr unsigned char F3 = 114;
-constexpr unsigned char F4 = 115;
-constexpr unsigned char F5 = 116;
-constexpr unsigned char F6 = 117;
-constexpr unsigned char F7 = 118;
-constexpr unsigned char F8 = 119;
-constexpr unsigned char F9 = 120;
-constexpr unsigned char LetterG = 247;
+#define ABACORD_KEY_CODE(id, code, name, escape) constexpr unsigned char id = code;
+ABACORD_KEYS(ABACORD_KEY_CODE)
+#undef ABACORD_KEY_CODE
 
 }  // namespace KeyCode
 
 struct KeyRow {
     unsigned char code;
-    const char* name;  // as the tests' sessions write the key
-    char escape;       // what follows a backslash in a macro file for this key, or 0
+    const char* name;
+    char escape;
 };
 
 inline constexpr KeyRow KeyTable[] = {
-    {KeyCode::Backspace, "<---", 0},
-    {KeyCode::Enter, "ENTER", 0},
-    {KeyCode::Ln, "ln", 'l'},
-    {KeyCode::Tan, "tan", 't'},
-    {KeyCode::Cos, "cos", 'c'},
-    {KeyCode::Log, "log", 'o'},
-    {KeyCode::Reciprocal, "1/x", 'X'},
-    {KeyCode::ChangeSign, "CHS", 'H'},
-    {KeyCode::RollDown, "ROLL", 'r'},
-    {KeyCode::Multiply, "*", 0},
-    {KeyCode::Add, "+", 0},
-    {KeyCode::Subtract, "-", 0},
-    {KeyCode::Point, ".", 0},
-    {KeyCode::Divide, "/", 0},
-    {KeyCode::Zero, "0", 0},
-    {KeyCode::One, "1", 0},
-    {KeyCode::Two, "2", 0},
-    {KeyCode::Three, "3", 0},
-    {KeyCode::Four, "4", 0},
-    {KeyCode::Five, "5", 0},
-    {KeyCode::Six, "6", 0},
-    {KeyCode::Seven, "7", 0},
-    {KeyCode::Eight, "8", 0},
-    {KeyCode::Nine, "9", 0},
-    {KeyCode::About, "About", 0},
-    {KeyCode::Eex, "eex", 'e'},
-    {KeyCode::Preferences, "Preferences", 0},
-    {KeyCode::Recall, "Rcl", 'R'},
-    {KeyCode::Store, "Sto", 'S'},
-    {KeyCode::Run, "Run", 0},
-    {KeyCode::Load, "Load", 0},
-    {KeyCode::Percent, "%", 'p'},
-    {KeyCode::Factorial, "x!", '!'},
-    {KeyCode::Shift, "SHIFT", 'f'},
-    {KeyCode::Exchange, "x<>y", 'x'},
-    {KeyCode::ToHours, "->hr", 'h'},
-    {KeyCode::SquareRoot, "sqrt", 'q'},
-    {KeyCode::Sin, "sin", 's'},
-    {KeyCode::SigmaPlus, "SIGMA+", '+'},
-    {KeyCode::SigmaMinus, "SIGMA-", '-'},
-    {KeyCode::ToRadians, "->rd", 'd'},
-    {KeyCode::Clear, "Clear", 'g'},
-    {KeyCode::Clx, "Clx", 'C'},
-    {KeyCode::LetterL, "L", 0},
-    {KeyCode::LetterN, "N", 0},
-    {KeyCode::LetterU, "U", 0},
-    {KeyCode::Underscore, "_", 0},
-    {KeyCode::F1, "F1", 0},
-    {KeyCode::F2, "F2", 0},
-    {KeyCode::F3, "F3", 0},
-    {KeyCode::F4, "F4", 0},
-    {KeyCode::F5, "F5", 0},
-    {KeyCode::F6, "F6", 0},
-    {KeyCode::F7, "F7", 0},
-    {KeyCode::F8, "F8", 0},
-    {KeyCode::F9, "F9", 0},
-    {KeyCode::LetterG, "G", 0},
+#define ABACORD_KEY_ROW(id, code, name, escape) {KeyCode::id, name, escape},
+    ABACORD_KEYS(ABACORD_KEY_ROW)
+#undef ABACORD_KEY_ROW
 };

@@ -49,8 +49,10 @@ constexpr MessageRow Messages[MessageCount] = {
     {MessageName::UnableToOpen, "File Error", "Unable to open file", MessageIcon::Exclamation},
     {MessageName::NothingLoaded, "Run Error", "No Macro has been loaded.",
      MessageIcon::Exclamation},
-    {MessageName::BadData, "Macro Error", "Bad data at line %" PRId64, MessageIcon::Exclamation},
-    {MessageName::RunStopped, "Macro Stopped", "Stopped at line %" PRId64, MessageIcon::Asterisk},
+    {MessageName::BadData, "Macro Error", "Bad data at line %" PRId64, MessageIcon::Exclamation,
+     true},
+    {MessageName::RunStopped, "Macro Stopped", "Stopped at line %" PRId64, MessageIcon::Asterisk,
+     true},
     {MessageName::NoClipboardText, ClipboardCaption, "No data or incompatible data in clipboard.",
      MessageIcon::Exclamation},
     {MessageName::TooMuchInClipboard, ClipboardCaption, "Too much data in Clipboard.",
@@ -73,13 +75,24 @@ constexpr bool InNameOrder() {
 }
 static_assert(InNameOrder(), "each row stands at the place of its name");
 
+// A text is a format exactly where its row says it takes a number.
+constexpr bool NumbersWhereSaid() {
+    for (const MessageRow& row : Messages) {
+        bool format = false;
+        for (const char* c = row.text; *c != '\0'; ++c) format = format || *c == '%';
+        if (format != row.takesNumber) return false;
+    }
+    return true;
+}
+static_assert(NumbersWhereSaid(), "a row that takes a number says so, and only such a row");
+
 const MessageRow& MessageOf(MessageName name) {
     return Messages[static_cast<int>(name)];
 }
 
 std::string MessageText(MessageName name, int64_t number) {
     const MessageRow& row = MessageOf(name);
-    if (name != MessageName::BadData && name != MessageName::RunStopped) return row.text;
+    if (!row.takesNumber) return row.text;
     char text[64];
     std::snprintf(text, sizeof text, row.text, number);
     return text;

@@ -23,8 +23,8 @@ enum class MessageName {
     LineBeyondRange,
     UnableToOpen,
     NothingLoaded,
-    BadData,     // its text takes the line number
-    RunStopped,  // shown in the display where a stopped run ended; its text takes the line
+    BadData,
+    RunStopped,  // shown in the display where a stopped run ended
     NoClipboardText,
     TooMuchInClipboard,
     ClipboardNotNumeric,
@@ -38,6 +38,7 @@ struct MessageRow {
     const char* caption;
     const char* text;  // a format with one int64_t where the message takes a number
     MessageIcon icon;
+    bool takesNumber = false;  // the line of a macro file, for the two macro messages
 };
 
 inline constexpr int MessageCount = static_cast<int>(MessageName::PickARegister) + 1;
