@@ -33,6 +33,7 @@
 
 #include "core/engine/abacord.h"
 #include "core/terms/keys.h"
+#include "platform/controls.h"
 #include "platform/input_router.h"
 #include "platform/window_objects.h"
 #include "shell/abacord_window.h"

@@ -17,7 +17,8 @@
 #include "core/engine/abacord.h"
 #include "core/terms/keys.h"
 #include "core/history/history.h"
-#include "platform/services.h"
+#include "platform/pressed_look.h"
+#include "platform/unattended_run.h"
 #include "shell/abacord_window.h"
 
 namespace {

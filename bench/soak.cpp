@@ -27,7 +27,7 @@
 
 #include "core/engine/abacord.h"
 #include "core/terms/keys.h"
-#include "platform/services.h"
+#include "platform/pressed_look.h"
 #include "shell/abacord_window.h"
 
 namespace {

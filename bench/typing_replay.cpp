@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "core/engine/abacord.h"
+#include "platform/controls.h"
 #include "platform/window_objects.h"
 #include "shell/abacord_window.h"
 #include "shell/geodex_app.h"

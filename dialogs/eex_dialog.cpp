@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "dialogs/messages.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "resources/window_ids.h"
 
 TGetEEXDialog::TGetEEXDialog(TDialog* parent, const char* name, int16_t& accepted)

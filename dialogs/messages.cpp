@@ -2,7 +2,7 @@
 
 #include "dialogs/messages.h"
 
-#include "platform/services.h"
+#include "platform/message_box.h"
 
 unsigned MessageBoxStyle(MessageIcon icon) {
     switch (icon) {

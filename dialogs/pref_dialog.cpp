@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "dialogs/messages.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "resources/window_ids.h"
 
 TPrefDialog::TPrefDialog(TDialog* parent, const char* name, Preferences& choice)

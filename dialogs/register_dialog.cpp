@@ -1,7 +1,6 @@
 #include "dialogs/register_dialog.h"
 
 #include "dialogs/messages.h"
-#include "platform/services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/services.h"
+#include "platform/pressed_look.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "fuzz/calculator_harness.h"
 #include "fuzz/dialog_answerer.h"
 #include "fuzz/failure.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "tests/support/modal_answerer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "fuzz/dialog_answerer.h"
 #include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "tests/support/modal_answerer.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "core/terms/c_locale.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/calculator_harness.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 
 namespace {
 

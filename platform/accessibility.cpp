@@ -12,7 +12,6 @@
 #include "platform/accessible_factory.h"
 #include "platform/input_router.h"
 #include "platform/readable_label.h"
-#include "platform/services.h"
 #include "platform/window_objects.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "platform/gdi_objects.h"
-#include "platform/services.h"
+#include "platform/resource_handles.h"
 
 namespace {
 

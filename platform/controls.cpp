@@ -10,7 +10,7 @@
 
 #include "platform/frames.h"
 #include "platform/readable_label.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "platform/window_objects.h"
 
 namespace {

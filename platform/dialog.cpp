@@ -23,7 +23,6 @@
 #include "platform/keyboard_loan.h"
 #include "platform/readable_label.h"
 #include "platform/resources_qt.h"
-#include "platform/services.h"
 #include "platform/window_objects.h"
 
 namespace {

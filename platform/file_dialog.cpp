@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "platform/window_objects.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/input_router.h"
-#include "platform/services.h"
+#include "platform/unattended_run.h"
 #include "platform/window_objects.h"
 
 namespace {

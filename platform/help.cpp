@@ -10,7 +10,7 @@
 #include <QTextBrowser>
 
 #include "platform/help_location.h"
-#include "platform/services.h"
+#include "platform/help.h"
 #include "platform/window_objects.h"
 #include "platform/window_placement.h"
 

@@ -19,7 +19,8 @@
 #include "platform/frames.h"
 #include "platform/keyboard.h"
 #include "platform/keyboard_loan.h"
-#include "platform/services.h"
+#include "platform/pressed_look.h"
+#include "platform/unattended_run.h"
 #include "platform/window_objects.h"
 
 namespace {

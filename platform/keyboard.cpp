@@ -6,7 +6,8 @@
 #include <map>
 
 #include "platform/resource.h"
-#include "platform/services.h"
+#include "platform/accelerators.h"
+#include "platform/key_messages.h"
 #include "platform/window_objects.h"
 
 struct HACCEL__ {

@@ -9,7 +9,7 @@
 #include <QStyleOptionMenuItem>
 
 #include "platform/keyboard_loan.h"
-#include "platform/services.h"
+#include "platform/menu.h"
 #include "platform/window_objects.h"
 
 namespace {

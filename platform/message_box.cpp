@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/keyboard_loan.h"
-#include "platform/services.h"
+#include "platform/message_box.h"
 #include "platform/window_objects.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "platform/resource.h"
-#include "platform/services.h"
+#include "platform/resource_handles.h"
 
 struct HCURSOR__ {
     Qt::CursorShape shape;

@@ -12,7 +12,7 @@
 #include "core/history/history.h"
 #include "core/history/shown_panel.h"
 #include "platform/classlib.h"
-#include "platform/services.h"
+#include "platform/unattended_run.h"
 #include "resources/window_ids.h"
 #include "shell/result_announcer.h"
 

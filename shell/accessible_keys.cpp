@@ -1,7 +1,7 @@
 #include "shell/accessible_keys.h"
 
 #include "platform/accessibility.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
 

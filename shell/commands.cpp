@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include "platform/accelerators.h"
+#include "platform/controls.h"
+#include "platform/help.h"
 #include "platform/input_router.h"
+#include "platform/key_messages.h"
+#include "platform/menu.h"
+#include "platform/resource_handles.h"
 #include "resources/calculator_commands.h"
 #include "resources/templates.h"
 #include "shell/abacord_window.h"

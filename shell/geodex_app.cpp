@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/services.h"
+#include "platform/accelerators.h"
 #include "shell/abacord_window.h"
 
 // The program's names, for the desktop (its entry and icon) and the folder of its shared data.

@@ -1,6 +1,8 @@
 // The window side of the keypad: its class, the layout of the picture keys and their pictures.
 
+#include "platform/controls.h"
 #include "platform/gdi.h"
+#include "platform/resource_handles.h"
 #include "resources/templates.h"
 #include "shell/abacord_window.h"
 #include "shell/accessible_keys.h"

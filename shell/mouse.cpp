@@ -2,6 +2,7 @@
 // and a release on the key runs its operation directly, without the key dispatcher.
 
 #include "core/terms/keys.h"
+#include "platform/controls.h"
 #include "platform/gdi.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"

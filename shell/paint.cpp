@@ -2,7 +2,9 @@
 
 #include "core/terms/keys.h"
 #include "platform/gdi.h"
-#include "platform/services.h"
+#include "platform/controls.h"
+#include "platform/pressed_look.h"
+#include "platform/unattended_run.h"
 #include "shell/abacord_window.h"
 #include "shell/bitmap_keys.h"
 

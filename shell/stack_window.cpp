@@ -18,7 +18,6 @@
 #include "platform/companion_window.h"
 #include "platform/frames.h"
 #include "platform/notification.h"
-#include "platform/services.h"
 #include "platform/window_placement.h"
 
 namespace {

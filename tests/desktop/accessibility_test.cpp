@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/readable_label.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/desktop/recording_window.h"

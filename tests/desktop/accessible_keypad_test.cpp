@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "platform/window_objects.h"
 #include "resources/templates.h"
 #include "resources/window_ids.h"

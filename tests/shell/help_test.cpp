@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QTextBrowser>
 
-#include "platform/services.h"
+#include "platform/help.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/terms/keys.h"
+#include "platform/message_box.h"
 #include "platform/scripted_late_keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"

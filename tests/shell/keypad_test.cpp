@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "core/terms/keys.h"
-#include "platform/services.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

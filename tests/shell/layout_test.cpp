@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "platform/services.h"
+#include "platform/controls.h"
 #include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/terms/keys.h"
 #include "platform/gdi.h"
-#include "platform/services.h"
+#include "platform/resource_handles.h"
 #include "tests/shell/picture_fixture.h"
 
 namespace {

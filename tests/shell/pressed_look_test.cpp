@@ -12,7 +12,8 @@
 
 #include "core/terms/keys.h"
 #include "platform/input_router.h"
-#include "platform/services.h"
+#include "platform/controls.h"
+#include "platform/pressed_look.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "platform/services.h"
+#include "platform/accelerators.h"
+#include "platform/pressed_look.h"
+#include "platform/resource_handles.h"
 #include "platform/window_objects.h"
 
 namespace {

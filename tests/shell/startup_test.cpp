@@ -6,7 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/services.h"
+#include "platform/controls.h"
+#include "platform/pressed_look.h"
 #include "platform/window_objects.h"
 #include "shell/geodex_app.h"
 #include "tests/support/calculator_fixture.h"

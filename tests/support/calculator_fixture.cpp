@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "platform/input_router.h"
-#include "platform/services.h"
+#include "platform/controls.h"
 
 WindowSession::WindowSession() {
     // As if the About box of the first paint had come and gone: a test that shows the keypad

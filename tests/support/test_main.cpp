@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <clocale>
 
-#include "platform/services.h"
+#include "platform/pressed_look.h"
 #include "resources/templates.h"
 
 int main(int argc, char** argv) {
