@@ -15,6 +15,7 @@
 #include "core/display/full_text.h"
 #include "core/engine/abacord.h"
 #include "core/terms/panel.h"
+#include "platform/companion_view.h"
 #include "platform/companion_window.h"
 #include "platform/frames.h"
 #include "platform/notification.h"
@@ -111,12 +112,9 @@ std::vector<RowText> RowsOf(const TAbacord& calc) {
     return rows;
 }
 
-// Every key typed here belongs to the keypad, but for the copy key and the keys that move
-// through the rows; none picks a row by its name.
-class StackTable : public QTableWidget {
+class StackTable : public CompanionView<QTableWidget> {
   public:
-    StackTable(QWidget* parent, QAction* copy) : QTableWidget(parent), copy_(copy) {}
-    void keyboardSearch(const QString&) override {}
+    using CompanionView::CompanionView;
 
   protected:
     // Rows are what is picked here: Home and End go to the first and the last, as in a list.
@@ -124,18 +122,6 @@ class StackTable : public QTableWidget {
         if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
         return QTableWidget::moveCursor(action, modifiers);
     }
-    // The view's own copy would take the text as shown, not the value in full.
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Copy)) {
-            copy_->trigger();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-        if (KeepsListKey(this, *event)) event->accept();
-    }
-
-  private:
-    QAction* copy_;
 };
 
 // A cell's text is its accessible name; a screen reader hears of a new one as a name change
@@ -183,17 +169,12 @@ TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
-    KeepListKeys(table_);
     for (int row = 0; row < table_->rowCount(); ++row) {
         table_->setItem(row, NameColumn, ReadOnlyItem(rows[row].name, Qt::AlignLeft));
         table_->setItem(row, ValueColumn, ReadOnlyItem(QString(), Qt::AlignRight));
     }
 
-    copy_->setShortcut(QKeySequence::Copy);  // shown in the context menu; the table takes it
-    copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &TStackWindow::CopySelectedRow);
-    table_->addAction(copy_);
-    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

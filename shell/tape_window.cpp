@@ -16,6 +16,7 @@
 #include "core/terms/panel.h"
 #include "core/history/history.h"
 #include "core/history/tape_macro.h"
+#include "platform/companion_view.h"
 #include "platform/companion_window.h"
 #include "platform/keyboard_loan.h"
 #include "platform/notification.h"
@@ -31,27 +32,6 @@ constexpr char UndoneSaid[] = ", undone";  // after an undone line's text, for a
 constexpr int VisibleLines = 20;
 constexpr char TextFiles[] = "Text files (*.txt);;All files (*)";
 constexpr char MacroFiles[] = "Macro files (*.abk);;All files (*)";
-
-// Every key typed here belongs to the keypad, but for the copy key and the keys that move
-// through the lines.
-class TapeList : public QListWidget {
-  public:
-    TapeList(QWidget* parent, QAction* copy) : QListWidget(parent), copy_(copy) {}
-    void keyboardSearch(const QString&) override {}
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->matches(QKeySequence::Copy)) {
-            copy_->trigger();
-            return;
-        }
-        QListWidget::keyPressEvent(event);
-        if (KeepsListKey(this, *event)) event->accept();
-    }
-
-  private:
-    QAction* copy_;
-};
 
 // An undone line is greyed, and still reached with the keys and read, as undone; it cannot be
 // picked, so that what is copied or saved from a line is never undone.
@@ -124,7 +104,7 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     : history_(history),
       clipboard_(clipboard),
       copy_(new QAction("&Copy", this)),
-      list_(new TapeList(this, copy_)),
+      list_(new CompanionView<QListWidget>(this, copy_)),
       outcome_(new QLabel(this)) {
     MakeCompanionWindow(this, keypad);
     setWindowTitle(Caption);
@@ -134,13 +114,8 @@ TTapeWindow::TTapeWindow(History& history, Panel& clipboard, HWND keypad)
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setUniformItemSizes(true);
-    KeepListKeys(list_);
 
-    copy_->setShortcut(QKeySequence::Copy);  // shown in the context menu; the list takes it
-    copy_->setShortcutContext(Qt::WidgetShortcut);
     connect(copy_, &QAction::triggered, this, &TTapeWindow::CopySelectedLines);
-    list_->addAction(copy_);
-    list_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* asText = new QPushButton("Save as &text...", this);
     auto* asMacro = new QPushButton("Save as &macro...", this);
