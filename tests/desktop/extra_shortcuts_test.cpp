@@ -10,6 +10,7 @@
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/desktop/recording_window.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ QWidget* ShownAndActive(RecordingWindow& window) {
     QWidget* top = window.HWindow->widget->window();
     top->show();
     top->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+    EXPECT_TRUE(WaitUntilActive(top));
     return top;
 }
 

@@ -7,11 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "tests/desktop/real_program.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ class WaylandTest : public ::testing::Test {
                       "--idle-time=0", "--width=1024", "--height=768"});
         ASSERT_TRUE(weston.waitForStarted(5000)) << "weston did not start";
         const QString path = QDir(runtime.path()).filePath(socket);
-        for (int waited = 0; !QFileInfo(path).exists() && waited < 10000; waited += 50) {
-            if (weston.state() != QProcess::Running) break;
-            QThread::msleep(50);
-        }
+        // The folder's watcher wakes the wait as weston makes its socket there.
+        QFileSystemWatcher folder({runtime.path()});
+        WaitUntil([&] { return QFileInfo(path).exists() || weston.state() != QProcess::Running; },
+                  10000);
         ASSERT_TRUE(QFileInfo(path).exists())
             << "weston opened no socket: " << weston.readAll().toStdString();
     }

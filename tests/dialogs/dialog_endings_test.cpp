@@ -8,6 +8,7 @@
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -97,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogEnding,
 TEST_F(DialogTest, TheKeypadIsActiveAgainAfterADialog) {
     keypad->Show();
     QWidget* top = TopWidgetOf(keypad->HWindow);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(WaitUntilActive(top));
     AnswerWith([](QDialog* d) { TypeKey(d, Qt::Key_Escape); });
     Press({KeyCode::Store});
-    EXPECT_TRUE(QTest::qWaitForWindowActive(top));
+    EXPECT_TRUE(WaitUntilActive(top));
 }
 
 }  // namespace

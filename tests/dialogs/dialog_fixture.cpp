@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/support/wait_until.h"
+
 class DialogTest::OwnerRecorder : public QObject {
   public:
     explicit OwnerRecorder(std::deque<std::string>* owners) : owners_(owners) {
@@ -44,7 +46,7 @@ void DialogTest::TearDown() {
 
 void DialogTest::AnswerWith(std::function<void(QDialog*)> answer) {
     modals->Answer([answer](QDialog* d) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d)) << d->windowTitle().toStdString();
+        EXPECT_TRUE(WaitUntilActive(d)) << d->windowTitle().toStdString();
         QPointer<QDialog> guarded(d);
         answer(d);
         if (guarded && guarded->isVisible()) {  // never leave the test waiting on it

@@ -6,6 +6,7 @@
 #include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(ExponentTest, ARefusalGivesTheKeyboardBackToTheField) {
     AnswerWith([](QDialog* d) {
         SetEditText(d, DialogControl::ExponentField, "0");
         TypeKey(d, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(WaitUntilActive(d));
         TypeKey(d, Qt::Key_Backspace);
         TypeKey(d, Qt::Key_5);
         TypeKey(d, Qt::Key_Return);

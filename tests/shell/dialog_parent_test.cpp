@@ -9,6 +9,7 @@
 #include "core/terms/keys.h"
 #include "platform/window_objects.h"
 #include "tests/support/calculator_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class OpensOverTheKeypad : public CalculatorTest,
 TEST_P(OpensOverTheKeypad, NamingItAsParent) {
     keypad->Show();
     QWidget* top = keypad->Window()->top;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+    ASSERT_TRUE(WaitUntilExposed(top));
     ParentRecorder recorder;
     if (!GetParam().messageBox) modals->Answer([](QDialog* dialog) { dialog->reject(); });
     Press({GetParam().key});

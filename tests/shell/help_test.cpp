@@ -1,12 +1,13 @@
 // The two help commands and the help viewer.
 
+#include "platform/help.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
 
-#include "platform/help.h"
 #include "tests/shell/shell_fixture.h"
 
 namespace {

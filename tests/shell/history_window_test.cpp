@@ -20,11 +20,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/terms/keys.h"
 #include "core/history/tape_macro.h"
+#include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "shell/tape_window.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(HistoryWindowTest, TheTapesLinesAreReadFromTheKeyboard) {
     UndoItem()->trigger();
     TTapeWindow* tape = OpenTape();
     ASSERT_NE(tape, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tape));
+    ASSERT_TRUE(WaitUntilActive(tape));
     QListWidget* lines = tape->Lines();
     const auto lineAfter = [&](Qt::Key key) {
         KeyClick(lines, key, {}, "");
@@ -299,7 +300,7 @@ TEST_F(HistoryWindowTest, CtrlZAndCtrlYWorkInTheTapeWindowToo) {
     TTapeWindow* tape = OpenTape();
     ASSERT_NE(tape, nullptr);
     tape->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tape));
+    ASSERT_TRUE(WaitUntilActive(tape));
     QTest::keyClick(tape->Lines(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Display(), "8");
     QTest::keyClick(tape->Lines(), Qt::Key_Y, Qt::ControlModifier);

@@ -8,6 +8,7 @@
 
 #include "core/terms/keys.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(KeypadTest, TheAboutBoxIsDescribedByItsTextsAndHandsTheKeyboardToTheKeypa
     Press({KeyCode::About});
     EXPECT_EQ(description, "Abacord, Version 1.10");
     // The keypad is made the active window again from the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Client(); }, 2000))
+    EXPECT_TRUE(WaitUntil([this] { return QApplication::focusWidget() == Client(); }, 2000))
         << "the keyboard is on " << QApplication::focusWidget();
 }
 

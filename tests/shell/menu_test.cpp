@@ -8,6 +8,7 @@
 #include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -183,11 +184,11 @@ TEST_F(KeypadTest, AltSOpensTheStatisticsMenu) {
 // Alt+S opens the Statistics menu; Escape closes it and leaves the bar armed for the keyboard.
 void ArmTheMenuBar(QWidget* top) {
     KeyClick(top, Qt::Key_S, Qt::AltModifier, "s");
-    QTest::qWait(50);
-    QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr) << "Alt+S opened no menu";
-    KeyClick(popup, Qt::Key_Escape);
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }))
+        << "Alt+S opened no menu";
+    KeyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }))
+        << "Escape left the menu open";
 }
 
 // A message box that opens while the menu bar has the keyboard ends its mode, as the old
@@ -200,7 +201,7 @@ TEST_F(KeypadTest, AMessageBoxEndsTheMenuModeAndTheKeypadTakesKeysAgain) {
     ASSERT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr);
     Press({KeyCode::SquareRoot});
     ExpectMessage("ERROR", "Square root of negative number not allowed.");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Top()));
+    ASSERT_TRUE(WaitUntilActive(Top()));
     QWidget* keys = QApplication::focusWidget();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(qobject_cast<QMenuBar*>(keys), nullptr) << "the menu bar kept the keyboard";

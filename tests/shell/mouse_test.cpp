@@ -5,6 +5,7 @@
 
 #include "core/terms/keys.h"
 #include "tests/shell/picture_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -175,8 +176,8 @@ TEST_F(MouseTest, PaintWhileHeldDrawsTheKeyReleasedAndKeepsItHeld) {
 TEST_F(MouseTest, PressedAndReleasedPicturesReachTheScreen) {
     keypad->Show();
     QWidget* top = keypad->Window()->top;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return drawn.size() >= 7; }, 5000)) << "first paint";
+    ASSERT_TRUE(WaitUntilExposed(top));
+    ASSERT_TRUE(WaitUntil([this] { return drawn.size() >= 7; }, 5000)) << "first paint";
     // Just inside ENTER's frame: dark grey when pressed, white when released.
     const QPoint edge = Client()->mapTo(top, QPoint(13, 277));
     auto onScreen = [&] {
@@ -184,9 +185,9 @@ TEST_F(MouseTest, PressedAndReleasedPicturesReachTheScreen) {
     };
     const QColor pressed(128, 128, 128), released(255, 255, 255);
     Press(QPoint(30, 327));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == pressed; }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return onScreen() == pressed; }, 1000));
     Release(QPoint(30, 327));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == released; }, 1000));
+    EXPECT_TRUE(WaitUntil([&] { return onScreen() == released; }, 1000));
 }
 
 TEST_F(MouseTest, MouseEnterLeavesShiftPending) {

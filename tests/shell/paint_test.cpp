@@ -7,6 +7,7 @@
 #include "platform/gdi.h"
 #include "platform/resource_handles.h"
 #include "tests/shell/picture_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST_F(PaintTest, AtTheDesignScaleTheKeysAreTheDesignsPixels) {
 
 TEST_F(PaintTest, TheShownWindowIsPaintedFromTheEventLoop) {
     keypad->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(keypad->Window()->top));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return drawn.size() >= DesignLayout.size(); }, 5000));
+    ASSERT_TRUE(WaitUntilExposed(keypad->Window()->top));
+    EXPECT_TRUE(WaitUntil([this] { return drawn.size() >= DesignLayout.size(); }, 5000));
     EXPECT_EQ(drawn, DesignLayout);
 }
 
@@ -133,7 +134,7 @@ TEST_F(PaintTest, OnlyTheFirstPaintOpensTheAboutBox) {
     });
     Press({KeyCode::Shift});
     keypad->Window()->top->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return aboutOpened; }));
+    ASSERT_TRUE(WaitUntil([&] { return aboutOpened; }));
     EXPECT_EQ(Indicator(Indicator::Shift), " ")
         << "key 65 ran, and its closing steps cleared SHIFT";
     EXPECT_EQ(tripped, 1);
@@ -141,7 +142,7 @@ TEST_F(PaintTest, OnlyTheFirstPaintOpensTheAboutBox) {
     Paint();
     bool paintShown = false;
     WhenOnScreen(keypad->HWindow, [&] { paintShown = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return paintShown; }));
+    ASSERT_TRUE(WaitUntil([&] { return paintShown; }));
     EXPECT_EQ(Indicator(Indicator::Shift), "SHIFT") << "no key was passed by a later paint";
 }
 

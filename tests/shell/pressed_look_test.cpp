@@ -2,6 +2,8 @@
 // typed faster than the hold are taken in their order as a macro would take them, and a
 // macro shows its numbers going by while the keypad waits for it to end.
 
+#include "platform/pressed_look.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -11,10 +13,10 @@
 #include <fstream>
 
 #include "core/terms/keys.h"
-#include "platform/input_router.h"
 #include "platform/controls.h"
-#include "platform/pressed_look.h"
+#include "platform/input_router.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -110,7 +112,7 @@ TEST_P(TypedAlone, ShowsItsPressedLookOnTheScreenAndEndsReleased) {
     EXPECT_EQ(pressedShown, pressedDrawn) << "the screen showed the look while it was held";
     const QImage released = Drawn(at);
     EXPECT_NE(released, pressedDrawn) << "the key is drawn pressed during its hold only";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(at) == released; }, 1000))
+    EXPECT_TRUE(WaitUntil([&] { return OnScreen(at) == released; }, 1000))
         << "the released look is what stays";
 }
 
@@ -176,7 +178,7 @@ TEST_P(TypedFast, KeysWaitingForTheHoldDoWhatTheSameMacroDoes) {
     SetPressedLookWatcher([&](bool onScreen) { holds.push_back(onScreen); });
     SetPressedLookHold(30);
     PostKeys(c.typed);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return holds.size() == c.typed.size(); }, 10000))
+    ASSERT_TRUE(WaitUntil([&] { return holds.size() == c.typed.size(); }, 10000))
         << holds.size() << " of " << c.typed.size() << " keys held";
     WaitForKeyInHand();
     std::vector<bool> expected(c.typed.size(), false);

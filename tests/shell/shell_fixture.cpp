@@ -4,11 +4,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <memory>
 
 #include "platform/accelerators.h"
+#include "platform/gdi.h"
 #include "platform/pressed_look.h"
 #include "platform/resource_handles.h"
 #include "platform/window_objects.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -54,12 +57,11 @@ void KeypadTest::SetUp() {
     app->HAccTable = LoadAccelerators("CALC");
     SetMainDialogWindow(keypad->Window());
 
-    // The first paint may open the About box; close it and start from there.
-    modals->Answer([](QDialog* about) { about->reject(); });
+    // Each test starts from the keypad as first painted on the screen.
+    auto onScreen = std::make_shared<bool>(false);  // outlives a wait that fails
+    WhenOnScreen(keypad->HWindow, [onScreen] { *onScreen = true; });
     Top()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Top()));
-    QTest::qWait(20);
-    modals->answers.clear();
+    ASSERT_TRUE(WaitUntil([onScreen] { return *onScreen; })) << "the keypad was never painted";
 
     SetPressedLookWatcher([this](bool) {
         for (const auto& control : keypad->Window()->controls) {
@@ -80,5 +82,5 @@ void KeypadTest::TearDown() {
 
 void KeypadTest::Activate() {
     Top()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Top()));
+    ASSERT_TRUE(WaitUntilActive(Top()));
 }

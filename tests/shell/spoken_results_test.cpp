@@ -20,6 +20,7 @@
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -230,7 +231,7 @@ TEST_F(SpokenResultsTest, AStackRowChangedWhileADialogWasOpenIsToldOnReturn) {
     }
     ASSERT_NE(stack, nullptr);
     auto* table = stack->findChild<QTableWidget*>();
-    ASSERT_TRUE(QTest::qWaitFor([stack] { return QApplication::activeWindow() == stack; }));
+    ASSERT_TRUE(WaitUntil([stack] { return QApplication::activeWindow() == stack; }));
     table->setCurrentCell(5, 1);
     ASSERT_EQ(table->item(5, 0)->text(), "R00");
     Keys({K::Seven, K::Enter});
@@ -241,8 +242,9 @@ TEST_F(SpokenResultsTest, AStackRowChangedWhileADialogWasOpenIsToldOnReturn) {
         ClickControl(store, IDOK);
     });
     Keys({K::Store});
-    ASSERT_TRUE(QTest::qWaitFor([stack] { return QApplication::activeWindow() == stack; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(WaitUntil([stack] { return QApplication::activeWindow() == stack; }));
+    EXPECT_TRUE(WaitUntil([this] { return !notifications.empty(); }, 1000));
+    QCoreApplication::processEvents();  // a second telling would come with the same return
     EXPECT_EQ(notifications, (Texts{"R00 7.0000"}));
 }
 

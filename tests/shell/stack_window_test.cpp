@@ -19,6 +19,7 @@
 #include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ class StackWindowTest : public KeypadTest {
 
     // Opening it activates it; the window system answers from the event loop.
     void ExpectStackWindowActive() {
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == StackWindow(); }));
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeWindow() == StackWindow(); }));
     }
 
     void SelectRow(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "core/terms/keys.h"
 #include "resources/window_ids.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_P(StopKeyTest, EndsARunTypedOnTheKeypad) {
     Load(macro);
     Button(KeyCode::Run)->click();
     ASSERT_TRUE(calc->MacroRunning());
-    QTest::qWait(5);
+    ASSERT_TRUE(WaitUntil([] { return stack.X > 0; })) << "no slice of the run came";
     TypeStop(Client());
     WaitForKeyInHand();
     ASSERT_EQ(Display().rfind("Stopped at line ", 0), 0u) << Display();

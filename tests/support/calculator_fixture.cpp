@@ -4,8 +4,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "platform/input_router.h"
 #include "platform/controls.h"
+#include "platform/input_router.h"
+#include "tests/support/wait_until.h"
 
 WindowSession::WindowSession() {
     // As if the About box of the first paint had come and gone: a test that shows the keypad
@@ -85,7 +86,7 @@ void ClickControl(QWidget* dialog, int id) {
 }
 
 void WaitForKeyInHand() {
-    EXPECT_TRUE(QTest::qWaitFor([] { return !KeyInHand(); }, 60000)) << "the key never ended";
+    EXPECT_TRUE(WaitUntil([] { return !KeyInHand(); }, 60000)) << "the key never ended";
 }
 
 void SetEditText(QWidget* dialog, int id, const std::string& text) {
