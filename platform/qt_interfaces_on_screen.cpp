@@ -1,0 +1,213 @@
+#include "platform/qt_interfaces_on_screen.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+#include "platform/screen_pixels_accessible.h"
+
+namespace {
+
+// Everything as Qt's interface answers it but the rectangle, and the point that finds a
+// child, which are in screen pixels of the window of the widget it belongs to. Qt's
+// interface may be gone (a cell that the view dropped while a tool still holds ours): then
+// this one reads as invalid and empty.
+class OnScreenDelegate : public QAccessibleInterface {
+  public:
+    explicit OnScreenDelegate(QWidget* widget) : widget(widget) {}
+
+    bool isValid() const override { return Qts() != nullptr && Qts()->isValid(); }
+    QObject* object() const override { return Qts() ? Qts()->object() : nullptr; }
+    QWindow* window() const override { return Qts() ? Qts()->window() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        return Qts() ? Qts()->relations(match)
+                     : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
+    }
+    QAccessibleInterface* focusChild() const override {
+        return Qts() ? OnScreen(Qts()->focusChild()) : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return Qts() ? Qts()->parent() : nullptr; }
+    QAccessibleInterface* child(int index) const override {
+        return Qts() ? OnScreen(Qts()->child(index)) : nullptr;
+    }
+    int childCount() const override { return Qts() ? Qts()->childCount() : 0; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return Qts() ? Qts()->indexOfChild(QtsOf(child)) : -1;
+    }
+    QString text(QAccessible::Text t) const override { return Qts() ? Qts()->text(t) : QString(); }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (Qts()) Qts()->setText(t, text);
+    }
+    QAccessible::Role role() const override { return Qts() ? Qts()->role() : QAccessible::NoRole; }
+    QAccessible::State state() const override {
+        if (Qts()) return Qts()->state();
+        QAccessible::State gone;
+        gone.invalid = true;
+        return gone;
+    }
+    QColor foregroundColor() const override { return Qts() ? Qts()->foregroundColor() : QColor(); }
+    QColor backgroundColor() const override { return Qts() ? Qts()->backgroundColor() : QColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return Qts() ? Qts()->interface_cast(type) : nullptr;
+    }
+    void virtual_hook(int id, void* data) override {
+        if (Qts()) Qts()->virtual_hook(id, data);
+    }
+
+    QRect rect() const override { return Qts() ? ToScreenPixels(Qts()->rect(), widget) : QRect(); }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (Qts() == nullptr) return nullptr;
+        const QPoint point = FromScreenPixels(QPoint(x, y), widget);
+        return OnScreen(Qts()->childAt(point.x(), point.y()));
+    }
+
+    virtual QAccessibleInterface* Qts() const = 0;
+
+  protected:
+    // Qt's interface of a child as this one hands it out, and back.
+    virtual QAccessibleInterface* OnScreen(QAccessibleInterface* child) const { return child; }
+    virtual const QAccessibleInterface* QtsOf(const QAccessibleInterface* child) const {
+        return child;
+    }
+
+    QPointer<QWidget> widget;
+};
+
+// An item of a view: Qt's interface has no object and belongs to the view's, which makes it
+// and drops it as the view's model changes.
+class QtItemOnScreen : public OnScreenDelegate {
+  public:
+    QtItemOnScreen(QAccessible::Id qtsId, QWidget* view) : OnScreenDelegate(view), qtsId(qtsId) {}
+    QAccessibleInterface* Qts() const override { return QAccessible::accessibleInterface(qtsId); }
+
+  private:
+    QAccessible::Id qtsId;
+};
+
+// A widget of Qt's. Qt's interface for it stays in Qt's cache beside this one, and goes with
+// it. Where it is a view, its table interface hands out the view's items as its children are.
+class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterface {
+  public:
+    explicit QtControlOnScreen(QAccessibleInterface* qts)
+        : OnScreenDelegate(static_cast<QWidget*>(qts->object())),
+          qts(qts),
+          qtsId(QAccessible::uniqueId(qts)) {}
+    ~QtControlOnScreen() override {
+        for (QAccessible::Id item : std::as_const(items))
+            QAccessible::deleteAccessibleInterface(item);
+        QAccessible::deleteAccessibleInterface(qtsId);
+    }
+
+    QAccessibleInterface* Qts() const override { return qts; }
+
+    // An item of a view or an entry of a menu is found where Qt finds it; a control inside
+    // by where it is on the screen. A view's children are its items alone, not its viewport.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        QAccessibleInterface* found = OnScreenDelegate::childAt(x, y);
+        const bool isControl =
+            found != nullptr && found->object() != nullptr && found->object()->isWidgetType();
+        if (found != nullptr && !isControl) return found;
+        return Table() != nullptr ? nullptr : ControlAt(widget, QPoint(x, y));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface && qts->tableInterface() != nullptr) {
+            return static_cast<QAccessibleTableInterface*>(this);
+        }
+        return qts->interface_cast(type);
+    }
+
+    QAccessibleInterface* caption() const override { return OnScreen(Table()->caption()); }
+    QAccessibleInterface* summary() const override { return OnScreen(Table()->summary()); }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return OnScreen(Table()->cellAt(row, column));
+    }
+    int selectedCellCount() const override { return Table()->selectedCellCount(); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> cells = Table()->selectedCells();
+        for (QAccessibleInterface*& cell : cells) cell = OnScreen(cell);
+        return cells;
+    }
+    QString columnDescription(int column) const override {
+        return Table()->columnDescription(column);
+    }
+    QString rowDescription(int row) const override { return Table()->rowDescription(row); }
+    int selectedColumnCount() const override { return Table()->selectedColumnCount(); }
+    int selectedRowCount() const override { return Table()->selectedRowCount(); }
+    int columnCount() const override { return Table()->columnCount(); }
+    int rowCount() const override { return Table()->rowCount(); }
+    QList<int> selectedColumns() const override { return Table()->selectedColumns(); }
+    QList<int> selectedRows() const override { return Table()->selectedRows(); }
+    bool isColumnSelected(int column) const override { return Table()->isColumnSelected(column); }
+    bool isRowSelected(int row) const override { return Table()->isRowSelected(row); }
+    bool selectRow(int row) override { return Table()->selectRow(row); }
+    bool selectColumn(int column) override { return Table()->selectColumn(column); }
+    bool unselectRow(int row) override { return Table()->unselectRow(row); }
+    bool unselectColumn(int column) override { return Table()->unselectColumn(column); }
+    void modelChange(QAccessibleTableModelChangeEvent* event) override {
+        Table()->modelChange(event);
+    }
+
+  protected:
+    // Children of Qt's with an object of their own (widgets, a menu's entries) are found by
+    // it and are left as they are; items are wrapped, once each.
+    QAccessibleInterface* OnScreen(QAccessibleInterface* child) const override {
+        if (child == nullptr || child->object() != nullptr) return child;
+        const QAccessible::Id qtsItem = QAccessible::uniqueId(child);
+        if (QAccessibleInterface* ours = QAccessible::accessibleInterface(items.value(qtsItem))) {
+            return ours;
+        }
+        DropItemsGone();
+        auto* ours = new QtItemOnScreen(qtsItem, widget);
+        items.insert(qtsItem, QAccessible::registerAccessibleInterface(ours));
+        return ours;
+    }
+    const QAccessibleInterface* QtsOf(const QAccessibleInterface* child) const override {
+        const auto* item = dynamic_cast<const QtItemOnScreen*>(child);
+        return item != nullptr ? item->Qts() : child;
+    }
+
+  private:
+    QAccessibleTableInterface* Table() const { return qts->tableInterface(); }
+
+    void DropItemsGone() const {
+        for (auto item = items.begin(); item != items.end();) {
+            if (QAccessible::accessibleInterface(item.key()) != nullptr) {
+                ++item;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(item.value());
+            item = items.erase(item);
+        }
+    }
+
+    QAccessibleInterface* qts;
+    QAccessible::Id qtsId;
+    // Qt's items by their ids, and ours for them.
+    mutable QHash<QAccessible::Id, QAccessible::Id> items;
+};
+
+// The widgets whose interface is being asked of Qt's factories: the layer's declines them.
+QSet<const QObject*>& AskingQt() {
+    static QSet<const QObject*> asking;
+    return asking;
+}
+
+}  // namespace
+
+// Qt's factories have no door of their own: the widget's interface is asked for again with
+// the layer's factory stepping aside, and Qt's cache then holds both, the widget found as ours.
+QAccessibleInterface* QtInterfaceInScreenPixels(QObject* object) {
+    if (object == nullptr || !object->isWidgetType() || AskingQt().contains(object)) {
+        return nullptr;
+    }
+    AskingQt().insert(object);
+    QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(object);
+    AskingQt().remove(object);
+    return qts != nullptr ? new QtControlOnScreen(qts) : nullptr;
+}
