@@ -89,6 +89,61 @@ class QtItemOnScreen : public OnScreenDelegate {
     QAccessible::Id qtsId;
 };
 
+// The text of a widget of Qt's (an edit, the help viewer) as Qt's text interface reads it, but
+// for where its characters are.
+class QtTextOnScreen : public QAccessibleTextInterface {
+  public:
+    QtTextOnScreen(QAccessibleInterface* qts, QWidget* widget) : qts(qts), widget(widget) {}
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        Text()->selection(index, startOffset, endOffset);
+    }
+    int selectionCount() const override { return Text()->selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override {
+        Text()->addSelection(startOffset, endOffset);
+    }
+    void removeSelection(int index) override { Text()->removeSelection(index); }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        Text()->setSelection(index, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return Text()->cursorPosition(); }
+    void setCursorPosition(int position) override { Text()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        return Text()->text(startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        return Text()->textBeforeOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        return Text()->textAfterOffset(offset, boundary, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        return Text()->textAtOffset(offset, boundary, startOffset, endOffset);
+    }
+    int characterCount() const override { return Text()->characterCount(); }
+    QRect characterRect(int offset) const override {
+        return ToScreenPixels(Text()->characterRect(offset), widget);
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Text()->offsetAtPoint(FromScreenPixels(point, widget));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        Text()->scrollToSubstring(startIndex, endIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        return Text()->attributes(offset, startOffset, endOffset);
+    }
+
+  private:
+    QAccessibleTextInterface* Text() const { return qts->textInterface(); }
+
+    QAccessibleInterface* qts;
+    QPointer<QWidget> widget;
+};
+
 // A widget of Qt's. Qt's interface for it stays in Qt's cache beside this one, and goes with
 // it. Where it is a view, its table interface hands out the view's items as its children are.
 class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterface {
@@ -96,7 +151,8 @@ class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterf
     explicit QtControlOnScreen(QAccessibleInterface* qts)
         : OnScreenDelegate(static_cast<QWidget*>(qts->object())),
           qts(qts),
-          qtsId(QAccessible::uniqueId(qts)) {}
+          qtsId(QAccessible::uniqueId(qts)),
+          text(qts, widget) {}
     ~QtControlOnScreen() override {
         for (QAccessible::Id item : std::as_const(items))
             QAccessible::deleteAccessibleInterface(item);
@@ -119,6 +175,7 @@ class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterf
         if (type == QAccessible::TableInterface && qts->tableInterface() != nullptr) {
             return static_cast<QAccessibleTableInterface*>(this);
         }
+        if (type == QAccessible::TextInterface && qts->textInterface() != nullptr) return &text;
         return qts->interface_cast(type);
     }
 
@@ -188,6 +245,7 @@ class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterf
 
     QAccessibleInterface* qts;
     QAccessible::Id qtsId;
+    QtTextOnScreen text;
     // Qt's items by their ids, and ours for them.
     mutable QHash<QAccessible::Id, QAccessible::Id> items;
 };

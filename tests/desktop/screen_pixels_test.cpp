@@ -6,6 +6,7 @@
 #include <qpa/qplatformwindow.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -44,6 +45,8 @@ class ScreenPixelsTest : public ::testing::Test {
         table = new QTableWidget(2, 2, Area());
         table->setGeometry(140, 150, 120, 80);
         table->setItem(1, 1, new QTableWidgetItem("4.0000"));
+        edit = new QLineEdit("-12.5", Area());
+        edit->setGeometry(140, 240, 120, 24);
         AddAccessibleArea(window.HWindow, "ENTER", "Enter", EnterRect);
         QWidget* top = Area()->window();
         top->show();
@@ -63,6 +66,7 @@ class ScreenPixelsTest : public ::testing::Test {
 
     RecordingWindow window{"CALC"};
     QTableWidget* table = nullptr;
+    QLineEdit* edit = nullptr;
 };
 
 TEST_F(ScreenPixelsTest, ControlsKeysAndCellsLieWhereTheScreenShowsThem) {
@@ -91,6 +95,24 @@ TEST_F(ScreenPixelsTest, ControlsKeysAndCellsLieWhereTheScreenShowsThem) {
         EXPECT_EQ(c.found->rect(), c.onScreen);
         const QPoint centre = c.onScreen.center();
         EXPECT_EQ(c.parent->childAt(centre.x(), centre.y()), c.found);
+    }
+}
+
+// A reader that follows the text, or looks at a point, finds each character inside its control.
+TEST_F(ScreenPixelsTest, CharactersLieInsideTheirControls) {
+    QWidget* display = Control(ID_DISPLAY);
+    SetWindowText(GetDlgItem(window.HWindow, ID_DISPLAY), "-12.5");
+    for (QWidget* control : {display, static_cast<QWidget*>(edit)}) {
+        SCOPED_TRACE(control->metaObject()->className());
+        QAccessibleTextInterface* text = InterfaceOf(control)->textInterface();
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(text->characterCount(), 5);
+        for (int offset = 0; offset < 5; ++offset) {
+            SCOPED_TRACE(offset);
+            const QRect character = text->characterRect(offset);
+            EXPECT_TRUE(OnScreen(control, control->rect()).contains(character));
+            EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        }
     }
 }
 
