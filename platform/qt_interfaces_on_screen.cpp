@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -11,6 +12,12 @@
 #include "platform/screen_pixels_accessible.h"
 
 namespace {
+
+// Qt's interface of an item (a cell of a view, an entry of a menu) as the layer hands it out,
+// in screen pixels of the widget's window; any other interface as it is.
+QAccessibleInterface* OnScreen(QAccessibleInterface* qts, QWidget* widget);
+// Qt's interface behind one that the layer handed out.
+const QAccessibleInterface* QtsOf(const QAccessibleInterface* ours);
 
 // Everything as Qt's interface answers it but the rectangle, and the point that finds a
 // child, which are in screen pixels of the window of the widget it belongs to. Qt's
@@ -29,11 +36,13 @@ class OnScreenDelegate : public QAccessibleInterface {
                      : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
     }
     QAccessibleInterface* focusChild() const override {
-        return Qts() ? OnScreen(Qts()->focusChild()) : nullptr;
+        return Qts() ? OnScreen(Qts()->focusChild(), widget) : nullptr;
     }
-    QAccessibleInterface* parent() const override { return Qts() ? Qts()->parent() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return Qts() ? OnScreen(Qts()->parent(), widget) : nullptr;
+    }
     QAccessibleInterface* child(int index) const override {
-        return Qts() ? OnScreen(Qts()->child(index)) : nullptr;
+        return Qts() ? OnScreen(Qts()->child(index), widget) : nullptr;
     }
     int childCount() const override { return Qts() ? Qts()->childCount() : 0; }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -63,30 +72,33 @@ class OnScreenDelegate : public QAccessibleInterface {
     QAccessibleInterface* childAt(int x, int y) const override {
         if (Qts() == nullptr) return nullptr;
         const QPoint point = FromScreenPixels(QPoint(x, y), widget);
-        return OnScreen(Qts()->childAt(point.x(), point.y()));
+        return OnScreen(Qts()->childAt(point.x(), point.y()), widget);
     }
 
     virtual QAccessibleInterface* Qts() const = 0;
 
   protected:
-    // Qt's interface of a child as this one hands it out, and back.
-    virtual QAccessibleInterface* OnScreen(QAccessibleInterface* child) const { return child; }
-    virtual const QAccessibleInterface* QtsOf(const QAccessibleInterface* child) const {
-        return child;
-    }
-
     QPointer<QWidget> widget;
 };
 
-// An item of a view: Qt's interface has no object and belongs to the view's, which makes it
-// and drops it as the view's model changes.
+// An item of a view or a menu: Qt's interface belongs to the view's or the menu's, which
+// makes it and drops it as the view's model or the menu's entries change.
 class QtItemOnScreen : public OnScreenDelegate {
   public:
-    QtItemOnScreen(QAccessible::Id qtsId, QWidget* view) : OnScreenDelegate(view), qtsId(qtsId) {}
+    QtItemOnScreen(QAccessibleInterface* qts, QWidget* owner)
+        : OnScreenDelegate(owner),
+          qtsId(QAccessible::uniqueId(qts)),
+          ofAnAction(qts->object() != nullptr) {}
+    // Qt's interface of a menu's entry is its action's in Qt's cache, where ours for the action
+    // takes its place: it goes with ours. A cell's is the view's.
+    ~QtItemOnScreen() override {
+        if (ofAnAction) QAccessible::deleteAccessibleInterface(qtsId);
+    }
     QAccessibleInterface* Qts() const override { return QAccessible::accessibleInterface(qtsId); }
 
   private:
     QAccessible::Id qtsId;
+    bool ofAnAction;
 };
 
 // The text of a widget of Qt's (an edit, the help viewer) as Qt's text interface reads it, but
@@ -146,6 +158,8 @@ class QtTextOnScreen : public QAccessibleTextInterface {
 
 // A widget of Qt's. Qt's interface for it stays in Qt's cache beside this one, and goes with
 // it. Where it is a view, its table interface hands out the view's items as its children are.
+// (The layer's factory is never asked for an item: Qt makes a view's cells and a menu's
+// entries itself, so they are wrapped as they come out of the interfaces here.)
 class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterface {
   public:
     explicit QtControlOnScreen(QAccessibleInterface* qts)
@@ -153,22 +167,23 @@ class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterf
           qts(qts),
           qtsId(QAccessible::uniqueId(qts)),
           text(qts, widget) {}
-    ~QtControlOnScreen() override {
-        for (QAccessible::Id item : std::as_const(items))
-            QAccessible::deleteAccessibleInterface(item);
-        QAccessible::deleteAccessibleInterface(qtsId);
-    }
+    ~QtControlOnScreen() override { QAccessible::deleteAccessibleInterface(qtsId); }
 
     QAccessibleInterface* Qts() const override { return qts; }
 
-    // An item of a view or an entry of a menu is found where Qt finds it; a control inside
-    // by where it is on the screen. A view's children are its items alone, not its viewport.
+    // A view's children are its items alone (not its viewport), found where Qt finds them.
+    // Elsewhere a control is found by where it is on the screen, and an entry of a menu by its
+    // rectangle in screen pixels: Qt's own search would set those against a point in its own.
     QAccessibleInterface* childAt(int x, int y) const override {
-        QAccessibleInterface* found = OnScreenDelegate::childAt(x, y);
-        const bool isControl =
-            found != nullptr && found->object() != nullptr && found->object()->isWidgetType();
-        if (found != nullptr && !isControl) return found;
-        return Table() != nullptr ? nullptr : ControlAt(widget, QPoint(x, y));
+        if (Table() != nullptr) return OnScreenDelegate::childAt(x, y);
+        if (QAccessibleInterface* control = ControlAt(widget, QPoint(x, y))) return control;
+        for (int index = 0; index < childCount(); ++index) {
+            QAccessibleInterface* entry = child(index);
+            const bool isControl =
+                entry != nullptr && entry->object() != nullptr && entry->object()->isWidgetType();
+            if (entry != nullptr && !isControl && entry->rect().contains(x, y)) return entry;
+        }
+        return nullptr;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -179,15 +194,15 @@ class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterf
         return qts->interface_cast(type);
     }
 
-    QAccessibleInterface* caption() const override { return OnScreen(Table()->caption()); }
-    QAccessibleInterface* summary() const override { return OnScreen(Table()->summary()); }
+    QAccessibleInterface* caption() const override { return OnScreen(Table()->caption(), widget); }
+    QAccessibleInterface* summary() const override { return OnScreen(Table()->summary(), widget); }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        return OnScreen(Table()->cellAt(row, column));
+        return OnScreen(Table()->cellAt(row, column), widget);
     }
     int selectedCellCount() const override { return Table()->selectedCellCount(); }
     QList<QAccessibleInterface*> selectedCells() const override {
         QList<QAccessibleInterface*> cells = Table()->selectedCells();
-        for (QAccessibleInterface*& cell : cells) cell = OnScreen(cell);
+        for (QAccessibleInterface*& cell : cells) cell = OnScreen(cell, widget);
         return cells;
     }
     QString columnDescription(int column) const override {
@@ -210,45 +225,50 @@ class QtControlOnScreen : public OnScreenDelegate, public QAccessibleTableInterf
         Table()->modelChange(event);
     }
 
-  protected:
-    // Children of Qt's with an object of their own (widgets, a menu's entries) are found by
-    // it and are left as they are; items are wrapped, once each.
-    QAccessibleInterface* OnScreen(QAccessibleInterface* child) const override {
-        if (child == nullptr || child->object() != nullptr) return child;
-        const QAccessible::Id qtsItem = QAccessible::uniqueId(child);
-        if (QAccessibleInterface* ours = QAccessible::accessibleInterface(items.value(qtsItem))) {
-            return ours;
-        }
-        DropItemsGone();
-        auto* ours = new QtItemOnScreen(qtsItem, widget);
-        items.insert(qtsItem, QAccessible::registerAccessibleInterface(ours));
-        return ours;
-    }
-    const QAccessibleInterface* QtsOf(const QAccessibleInterface* child) const override {
-        const auto* item = dynamic_cast<const QtItemOnScreen*>(child);
-        return item != nullptr ? item->Qts() : child;
-    }
-
   private:
     QAccessibleTableInterface* Table() const { return qts->tableInterface(); }
-
-    void DropItemsGone() const {
-        for (auto item = items.begin(); item != items.end();) {
-            if (QAccessible::accessibleInterface(item.key()) != nullptr) {
-                ++item;
-                continue;
-            }
-            QAccessible::deleteAccessibleInterface(item.value());
-            item = items.erase(item);
-        }
-    }
 
     QAccessibleInterface* qts;
     QAccessible::Id qtsId;
     QtTextOnScreen text;
-    // Qt's items by their ids, and ours for them.
-    mutable QHash<QAccessible::Id, QAccessible::Id> items;
 };
+
+// Qt's items by their ids, and the layer's for them.
+QHash<QAccessible::Id, QAccessible::Id>& Items() {
+    static QHash<QAccessible::Id, QAccessible::Id> items;
+    return items;
+}
+
+// Ours of the items that Qt has dropped go when a new item is wrapped.
+void DropItemsGone() {
+    for (auto item = Items().begin(); item != Items().end();) {
+        if (QAccessible::accessibleInterface(item.key()) != nullptr) {
+            ++item;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(item.value());
+        item = Items().erase(item);
+    }
+}
+
+QAccessibleInterface* OnScreen(QAccessibleInterface* qts, QWidget* widget) {
+    const bool isItem =
+        qts != nullptr && (qts->object() == nullptr || qobject_cast<QAction*>(qts->object()));
+    if (!isItem || dynamic_cast<QtItemOnScreen*>(qts) != nullptr) return qts;
+    const QAccessible::Id qtsItem = QAccessible::uniqueId(qts);
+    if (QAccessibleInterface* ours = QAccessible::accessibleInterface(Items().value(qtsItem))) {
+        return ours;
+    }
+    DropItemsGone();
+    auto* ours = new QtItemOnScreen(qts, widget);
+    Items().insert(qtsItem, QAccessible::registerAccessibleInterface(ours));
+    return ours;
+}
+
+const QAccessibleInterface* QtsOf(const QAccessibleInterface* ours) {
+    const auto* item = dynamic_cast<const QtItemOnScreen*>(ours);
+    return item != nullptr ? item->Qts() : ours;
+}
 
 // The widgets whose interface is being asked of Qt's factories: the layer's declines them.
 QSet<const QObject*>& AskingQt() {

@@ -198,8 +198,18 @@ class ScreenPositionsTest(unittest.TestCase):
         stack = program.window(STACK, "frame")
         self.check_item(stack, STACK, "table cell", "the value of X", after="X")
 
-        keys(KEYPAD, "2", "Return")
-        keys(KEYPAD, "alt+m", "t")
+        # The Tape window opened by a click on its menu entry where the bus says it is.
+        keys(KEYPAD, "2", "Return", "alt+m")
+        module = program.control(keypad, "menu item", "Module")
+        self.assert_inside(extents(module), on_screen, "the menu Module")
+        self.assert_found_at_its_centre(keypad, module, "the menu Module")
+        entry = program.control(keypad, "menu item", "Tape...")
+        wait_for("the menu Module to open",
+                 lambda: entry.get_state_set().contains(Atspi.StateType.SHOWING))
+        menu = entry.get_parent()
+        self.assert_inside(extents(entry), extents(menu), "the entry Tape...")
+        self.assert_found_at_its_centre(menu, entry, "the entry Tape...")
+        click(centre(extents(entry)))
         tape = program.window(TAPE, "frame")
         self.check_item(tape, TAPE, "list item", "the Tape's line", name="2 2")
 
