@@ -1,5 +1,5 @@
 """Where the AT-SPI bus says the program's controls are, against where the X server shows them,
-at scale factors 1 and 2: what a magnifier follows and a reader's mouse review points at.
+at scale factors 1, 1.5 and 2: what a magnifier follows and a reader's mouse review points at.
 
 Run by screen_reader_test.sh, which gives it an X server and a session bus of its own:
     screen_reader_test.sh PROGRAM screen_positions_test.py
@@ -153,7 +153,7 @@ class ScreenPositionsTest(unittest.TestCase):
                          (node.get_role_name(), node.get_name()), f"at {(x, y)}")
 
     def test_windows_and_controls_lie_where_the_screen_shows_them(self):
-        for scale in (1, 2):
+        for scale in (1, 1.5, 2):
             with self.subTest(scale=scale):
                 program = Program(scale)
                 try:
