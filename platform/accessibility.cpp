@@ -11,7 +11,9 @@
 
 #include "platform/accessible_factory.h"
 #include "platform/input_router.h"
+#include "platform/qt_interfaces_on_screen.h"
 #include "platform/readable_label.h"
+#include "platform/screen_pixels_accessible.h"
 #include "platform/window_objects.h"
 
 namespace {
@@ -81,8 +83,9 @@ class PaintedKeyAccessible : public QAccessibleObject, public QAccessibleActionI
     }
     QRect rect() const override {
         const RECT& r = Key()->rect;
-        return QRect(Area()->mapToGlobal(QPoint(r.left, r.top)),
-                     QSize(r.right - r.left, r.bottom - r.top));
+        return ToScreenPixels(QRect(Area()->mapToGlobal(QPoint(r.left, r.top)),
+                                    QSize(r.right - r.left, r.bottom - r.top)),
+                              Area());
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -110,9 +113,10 @@ class PaintedKeyAccessible : public QAccessibleObject, public QAccessibleActionI
 };
 
 // A client area lists its controls and then the keys painted on it.
-class ClientAreaAccessible : public QAccessibleWidget {
+class ClientAreaAccessible : public ScreenPixelsWidgetAccessible {
   public:
-    explicit ClientAreaAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
+    explicit ClientAreaAccessible(QWidget* area)
+        : ScreenPixelsWidgetAccessible(area, QAccessible::Client) {}
 
     int childCount() const override {
         return QAccessibleWidget::childCount() + static_cast<int>(PaintedKeysOf(widget()).size());
@@ -136,14 +140,15 @@ class ClientAreaAccessible : public QAccessibleWidget {
             QAccessibleInterface* keyInterface = QAccessible::queryAccessibleInterface(key);
             if (keyInterface->rect().contains(x, y)) return keyInterface;
         }
-        return QAccessibleWidget::childAt(x, y);
+        return ScreenPixelsWidgetAccessible::childAt(x, y);
     }
 };
 
 // Qt reads a top-level plain widget as a pane ("filler"), which has no title to read.
-class FrameAccessible : public QAccessibleWidget {
+class FrameAccessible : public ScreenPixelsWidgetAccessible {
   public:
-    explicit FrameAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit FrameAccessible(QWidget* window)
+        : ScreenPixelsWidgetAccessible(window, QAccessible::Window) {}
 };
 
 QSet<const QObject*>& Frames() {
@@ -156,7 +161,8 @@ QAccessibleInterface* PlatformAccessibleFactory(const QString&, QObject* object)
     if (auto* area = dynamic_cast<ClientArea*>(object)) return new ClientAreaAccessible(area);
     if (Frames().contains(object)) return new FrameAccessible(static_cast<QWidget*>(object));
     if (QAccessibleInterface* notification = NotificationInterface(object)) return notification;
-    return ReadableLabelInterface(object);
+    if (QAccessibleInterface* label = ReadableLabelInterface(object)) return label;
+    return QtInterfaceInScreenPixels(object);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ HBITMAP LoadBitmap(const char* name) {
     auto bitmap = std::make_unique<HBITMAP__>();
     bitmap->size = design.size();
     bitmap->file = file;
+    bitmap->design = design;
     return bitmaps.emplace(key, std::move(bitmap)).first->second.get();
 }
 
@@ -76,7 +77,7 @@ const QImage& PictureAtRatio(HBITMAP bitmap, double ratio) {
     QImage drawing;
     if (device != bitmap->size) drawing = RenderedOutline(bitmap->file, device);
     if (drawing.isNull()) {
-        drawing = QImage(bitmap->file).convertToFormat(QImage::Format_RGB32);
+        drawing = bitmap->design.convertToFormat(QImage::Format_RGB32);
         if (drawing.size() != device) {
             drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }

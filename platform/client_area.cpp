@@ -72,9 +72,15 @@ void ClientArea::FlushCanvas(const QRect& area) {
     if (owner_->modal || !HoldUpdateForFrame(this, reach)) update(reach);
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), Canvas());
+    // The controls that paint themselves opaque are cut out of the area to paint. Through a
+    // clip of many rectangles Qt's raster engine blends the canvas line by line, on a pool of
+    // threads that it starts at the first paint; one rectangle at a time it copies the pixels.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(QPointF(0, 0), Canvas());
+    }
     AskForPaint();
     if (canvasValid_ && !whenOnScreen_.empty() && !onScreenPosted_) {
         onScreenPosted_ = true;

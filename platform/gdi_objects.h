@@ -23,6 +23,7 @@ struct HBRUSH__ {
 struct HBITMAP__ {
     QSize size;
     QString file;
+    QImage design;  // the picture as read, at its design size
     // The drawing last made ready for a device-pixel ratio, at that ratio's size.
     double readyRatio = 0;
     QImage ready;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "platform/accessible_factory.h"
+#include "platform/screen_pixels_accessible.h"
 #include "platform/window_objects.h"
 
 namespace {
@@ -29,10 +30,10 @@ class NotificationWidget : public QWidget {
     QLabel* label;
 };
 
-class NotificationAccessible : public QAccessibleWidget {
+class NotificationAccessible : public ScreenPixelsWidgetAccessible {
   public:
     explicit NotificationAccessible(NotificationWidget* notification)
-        : QAccessibleWidget(notification, QAccessible::Notification) {}
+        : ScreenPixelsWidgetAccessible(notification, QAccessible::Notification) {}
 };
 
 // The window's notification, made when first needed. (The widget has no meta-object of its

@@ -17,6 +17,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/accessible_factory.h"
+#include "platform/screen_pixels_accessible.h"
 
 namespace {
 
@@ -68,9 +69,10 @@ QRect TextLine(const QLabel* label, const QString& text, const QFontMetrics& met
                                label->contentsRect());
 }
 
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public ScreenPixelsWidgetAccessible, public QAccessibleTextInterface {
   public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(QLabel* label)
+        : ScreenPixelsWidgetAccessible(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return ReadableText(Label());
@@ -105,8 +107,10 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
         const QFontMetrics metrics(Label()->font());
         const QRect line = TextLine(Label(), all, metrics);
         const QPoint topLeft(line.left() + metrics.horizontalAdvance(all.left(offset)), line.top());
-        return QRect(Label()->mapToGlobal(topLeft),
-                     QSize(metrics.horizontalAdvance(all.at(offset)), line.height()));
+        return ToScreenPixels(
+            QRect(Label()->mapToGlobal(topLeft),
+                  QSize(metrics.horizontalAdvance(all.at(offset)), line.height())),
+            Label());
     }
     int offsetAtPoint(const QPoint& point) const override {
         for (int offset = 0; offset < characterCount(); ++offset) {

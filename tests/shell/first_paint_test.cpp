@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QWindow>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 
 #include "core/terms/keys.h"
@@ -66,6 +68,12 @@ class FirstFrame : public QObject {
     bool looked_ = false;
 };
 
+// The threads the program runs now.
+long ThreadsRunning() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return std::distance(begin(tasks), end(tasks));
+}
+
 using FirstPaint = CalculatorTest;
 
 TEST_F(FirstPaint, OfTheKeypadIsItsFirstFrame) {
@@ -95,6 +103,23 @@ TEST_F(FirstPaint, OfTheKeypadIsOnTheScreenWhenTheAboutBoxOpens) {
     PresentFrame();  // of another window, just before
     top->show();
     EXPECT_TRUE(RunEventsUntil([&] { return aboutOpened; }));
+}
+
+// A thread started at the start is time taken before the keypad shows. Qt starts its painting
+// threads on first use and keeps them, so only a first paint in the process tells.
+TEST_F(FirstPaint, OfTheKeypadAndTheAboutBoxStartsNoThread) {
+    tripped = 0;
+    QWidget* top = keypad->Window()->top;
+    const long before = ThreadsRunning();
+    if (before > 1) GTEST_SKIP() << "an earlier test in this process started threads";
+    std::optional<long> whenAboutOpens;
+    modals->Answer([&](QDialog* about) {
+        whenAboutOpens = ThreadsRunning();
+        about->reject();
+    });
+    top->show();
+    ASSERT_TRUE(RunEventsUntil([&] { return whenAboutOpens.has_value(); }));
+    EXPECT_EQ(*whenAboutOpens, before);
 }
 
 using FirstPaintBesideTheKeypad = KeypadTest;
