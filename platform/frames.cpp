@@ -17,10 +17,13 @@
 
 namespace {
 
+constexpr std::chrono::microseconds FrameOf60HzDisplay{16667};
+std::chrono::microseconds Frame = FrameOf60HzDisplay;
+
 FrameClock::time_point LastFrame;  // the clock's epoch until the first frame
 
 bool FrameDue(FrameClock::time_point now) {
-    return now >= LastFrame + DisplayFrame;
+    return now >= LastFrame + Frame;
 }
 
 // Holds back a window's requests to reach the screen (Qt's UpdateRequest, which paints the
@@ -67,7 +70,7 @@ class FramePresenter : public QObject {
         held_ = true;
         if (!timer_.isActive()) {
             timer_.start(
-                std::chrono::ceil<std::chrono::milliseconds>(LastFrame + DisplayFrame - now));
+                std::chrono::ceil<std::chrono::milliseconds>(LastFrame + Frame - now));
         }
         return true;
     }
@@ -114,8 +117,16 @@ void PresentAtMostOnceAFrame(QWidget* window) {
     new FramePresenter(window);
 }
 
+std::chrono::microseconds DisplayFrame() {
+    return Frame;
+}
+
+void SetDisplayFrame(std::chrono::microseconds frame) {
+    Frame = frame;
+}
+
 FrameClock::time_point NextFrame() {
-    return std::max(FrameClock::now(), LastFrame + DisplayFrame);
+    return std::max(FrameClock::now(), LastFrame + Frame);
 }
 
 void PresentFrame() {

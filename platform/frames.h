@@ -15,8 +15,11 @@ class QWidget;
 
 using FrameClock = std::chrono::steady_clock;
 
-// One frame of a 60 Hz display.
-inline constexpr std::chrono::microseconds DisplayFrame{16667};
+// The length of a display frame: one of a 60 Hz display unless set. What reaches the screen
+// goes at most once a frame, and a slice of a run lasts about one. Window tests shorten it, so
+// that what waits for a frame does not wait a real display's time.
+std::chrono::microseconds DisplayFrame();
+void SetDisplayFrame(std::chrono::microseconds frame);
 
 // A run makes a few changes a key, millions a second: reading the clock costs more than a key's
 // arithmetic (reading it at every eighth change was still a twentieth of a run's time), and

@@ -156,7 +156,7 @@ void HoldTimeout() {
 
 void SliceTimeout() {
     if (!Sliced) return;
-    const FrameClock::time_point until = FrameClock::now() + DisplayFrame;
+    const FrameClock::time_point until = FrameClock::now() + DisplayFrame();
     InSlice = true;
     bool more = true;
     while (more && !Sliced->forgotten && FrameClock::now() < until) more = Sliced->slice();

@@ -219,11 +219,11 @@ void TStackWindow::CalculatorChanged() {
     // Shown when the event loop next runs (a dialog the macro opens) unless it is shown sooner.
     if (!refreshPending_) {
         refreshPending_ = true;
-        pendingRefresh_.start(std::chrono::ceil<std::chrono::milliseconds>(DisplayFrame));
+        pendingRefresh_.start(std::chrono::ceil<std::chrono::milliseconds>(DisplayFrame()));
     }
     if (++changesSinceClockReading_ < ChangesBetweenClockReadings) return;
     changesSinceClockReading_ = 0;
-    if (FrameClock::now() < lastRefresh_ + DisplayFrame) return;
+    if (FrameClock::now() < lastRefresh_ + DisplayFrame()) return;
     Refresh();
 }
 

@@ -20,6 +20,9 @@
 
 namespace {
 
+// A hold long enough for what a test does inside it; the test frame is much shorter.
+constexpr int TestHold = 5;
+
 // A key as the keyboard gives it.
 struct TypedKey {
     Qt::Key key;
@@ -105,7 +108,7 @@ TEST_P(TypedAlone, ShowsItsPressedLookOnTheScreenAndEndsReleased) {
         pressedDrawn = Drawn(at);
         pressedShown = OnScreen(at);
     });
-    SetPressedLookHold(30);
+    SetPressedLookHold(TestHold);
     KeyClick(Client(), c.key.key, c.key.modifiers, c.key.text);
     WaitForKeyInHand();
     ASSERT_EQ(holds, std::vector<bool>{true}) << "one hold, with its look on the screen";
@@ -176,7 +179,7 @@ TEST_P(TypedFast, KeysWaitingForTheHoldDoWhatTheSameMacroDoes) {
     const SameKeysCase& c = GetParam();
     std::vector<bool> holds;
     SetPressedLookWatcher([&](bool onScreen) { holds.push_back(onScreen); });
-    SetPressedLookHold(30);
+    SetPressedLookHold(TestHold);
     PostKeys(c.typed);
     ASSERT_TRUE(WaitUntil([&] { return holds.size() == c.typed.size(); }, 10000))
         << holds.size() << " of " << c.typed.size() << " keys held";
@@ -235,7 +238,7 @@ TEST_F(PressedLookTest, AClickDuringAHoldWaitsForTheHeldKey) {
             QTest::mouseClick(Button(KeyCode::Subtract), Qt::LeftButton);
         });
     });
-    SetPressedLookHold(30);
+    SetPressedLookHold(TestHold);
     KeyClick(Client(), Qt::Key_4, {}, "4");
     WaitForKeyInHand();
     SetPressedLookWatcher(nullptr);
@@ -246,7 +249,7 @@ TEST_F(PressedLookTest, AClickDuringAHoldWaitsForTheHeldKey) {
 TEST_F(PressedLookTest, TypedPictureKeyIsHeldButAMacrosIsNot) {
     std::vector<bool> holds;
     SetPressedLookWatcher([&](bool onScreen) { holds.push_back(onScreen); });
-    SetPressedLookHold(30);
+    SetPressedLookHold(TestHold);
     Type("16");
     KeyClick(Client(), Qt::Key_Insert);
     WaitForKeyInHand();
@@ -264,7 +267,7 @@ TEST_F(PressedLookTest, NoEventLoopRunsInsideAHeldKey) {
     std::vector<int> loopLevels;
     SetPressedLookWatcher(
         [&](bool) { loopLevels.push_back(QThread::currentThread()->loopLevel()); });
-    SetPressedLookHold(30);
+    SetPressedLookHold(TestHold);
     const int outside = QThread::currentThread()->loopLevel();
     KeyClick(Client(), Qt::Key_5, {}, "5");
     EXPECT_TRUE(KeyInHand()) << "the key waits for its hold";
