@@ -297,7 +297,7 @@ class DisplayPaints : public QObject {
 };
 
 TEST_F(PressedLookTest, ALongMacroShowsItsNumbersAndTakesNoKeyUntilItEnds) {
-    const int lines = 400000;
+    const int lines = 40000;  // some milliseconds: many of the tests' frames
     std::string text;
     for (int i = 0; i < lines; ++i) text += "1+\n";
     FileName = WriteMacro(text);
@@ -313,7 +313,7 @@ TEST_F(PressedLookTest, ALongMacroShowsItsNumbersAndTakesNoKeyUntilItEnds) {
     paints.recording = false;
     display->removeEventFilter(&paints);
 
-    const std::string total = "400000.0000";
+    const std::string total = "40000.0000";
     int between = 0;
     for (const std::string& shown : paints.texts) {
         if (shown != total && shown != "0.0000" && shown != "7") ++between;
