@@ -1,7 +1,7 @@
 """Undo as a user meets it on the real window: keys typed through the X server with xdotool,
 the display and the Tape read over a real AT-SPI bus.
 
-Run by undo_test.sh, which gives it an X server and a session bus of its own:
+Run by screen_reader_test.sh, which gives it an X server and a session bus of its own:
     undo_test.py PROGRAM SCRATCH_FOLDER
 The keyboard is the X server's US layout: "plus" and "asterisk" are typed with Shift, as a
 user types them on the main row.
