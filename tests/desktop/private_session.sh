@@ -14,7 +14,8 @@ need_x_input() {
 }
 
 need_accessibility_bus() {
-    command -v dbus-run-session >/dev/null || skip "no D-Bus session bus: dbus-run-session is missing"
+    command -v dbus-run-session >/dev/null ||
+        skip "no D-Bus session bus: dbus-run-session is missing"
     [ -e /usr/share/dbus-1/services/org.a11y.Bus.service ] ||
         skip "no AT-SPI bus: at-spi2-core's bus launcher (org.a11y.Bus) is not installed"
 }

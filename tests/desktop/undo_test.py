@@ -2,62 +2,20 @@
 the display and the Tape read over a real AT-SPI bus.
 
 Run by screen_reader_test.sh, which gives it an X server and a session bus of its own:
-    undo_test.py PROGRAM SCRATCH_FOLDER
+    screen_reader_test.sh PROGRAM undo_test.py
 The keyboard is the X server's US layout: "plus" and "asterisk" are typed with Shift, as a
 user types them on the main row.
 """
 
-import subprocess
 import sys
-import time
 import unittest
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from real_program import ABOUT, KEYPAD, RealProgram, descendants, find, keys, text_of, wait_for
+from gi.repository import Atspi
 
 PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
-WAIT = 10  # seconds for anything the program does in answer to a key
 SLOW_WAIT = 60  # for the program to start on a loaded machine
-KEYPAD, ABOUT, TAPE = "Abacord", "About Abacord    ", "Abacord Tape"
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, condition, seconds=WAIT):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        pump(0.05)
-    raise AssertionError(f"gave up waiting for {what}")
-
-
-def descendants(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def keys(window_title, *names):
-    """Gives the window the keyboard and types the keys, one by one."""
-    window = wait_for(f"the window {window_title!r}", lambda: subprocess.run(
-        ["xdotool", "search", "--name", f"^{window_title}$"], capture_output=True,
-        text=True).stdout.split())[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "50", name], check=True)
+TAPE = "Abacord Tape"
 
 
 class UndoTest(unittest.TestCase):
@@ -65,37 +23,21 @@ class UndoTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.process = subprocess.Popen([PROGRAM], cwd=SCRATCH)
-        cls.app = wait_for("the program on the AT-SPI bus", cls.find_app, SLOW_WAIT)
+        cls.program = RealProgram(PROGRAM, SCRATCH, SLOW_WAIT)
+        cls.program.app  # the first step starts once the program is on the bus
 
     @classmethod
     def tearDownClass(cls):
-        cls.process.terminate()
-        cls.process.wait(10)
-
-    @classmethod
-    def find_app(cls):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == cls.process.pid:
-                return app
-        return None
+        cls.program.stop()
 
     def window(self, name):
-        def found():
-            for i in range(self.app.get_child_count()):
-                window = self.app.get_child_at_index(i)
-                if window is not None and window.get_name() == name:
-                    return window
-            return None
-        return wait_for(f"the window {name!r}", found)
+        return self.program.window(name)
 
     def readout(self, description):
-        for node in descendants(self.window(KEYPAD)):
-            if node.get_role_name() == "label" and node.get_description() == description:
-                return Atspi.Text.get_text(node, 0, -1)
-        self.fail(f"no label described as {description!r}")
+        label = find(self.window(KEYPAD), "label", description=description)
+        if label is None:
+            self.fail(f"no label described as {description!r}")
+        return text_of(label)
 
     def expect_display(self, text):
         wait_for(f"the display to read {text!r} (it reads {self.readout('Display')!r})",
