@@ -4,7 +4,9 @@ and clicks sent through the X server with xdotool."""
 
 import re
 import subprocess
+import sys
 import time
+import unittest
 
 import gi
 
@@ -126,6 +128,22 @@ class RealProgram:
     def stop(self):
         if not stop(self.process):
             raise Failure(f"the program did not end in {ENDING} s of being told to")
+
+
+class OneRunTest(unittest.TestCase):
+    """Steps on one run of the program, given as `TEST.py PROGRAM SCRATCH_FOLDER`, that build on
+    each other (they run in name order)."""
+
+    STARTING = 60  # seconds for the program to reach the bus on a loaded machine
+
+    @classmethod
+    def setUpClass(cls):
+        cls.program = RealProgram(sys.argv[1], sys.argv[2], cls.STARTING)
+        cls.program.app  # the first step starts once the program is on the bus
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.stop()
 
 
 def xdotool(*args):

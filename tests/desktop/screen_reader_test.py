@@ -12,12 +12,12 @@ import sys
 import time
 import unittest
 
-from real_program import (ABOUT, KEYPAD, WAIT, RealProgram, descendants, find, keys, pump,
-                          text_of, wait_for, xdotool)
+from real_program import (ABOUT, KEYPAD, WAIT, OneRunTest, descendants, find, keys,
+                          pump, text_of, wait_for, xdotool)
 from gi.repository import Atspi
 
-PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
-SLOW_WAIT = 60  # for the program to start, and for a macro run, on a loaded machine
+SCRATCH = sys.argv[2]
+SLOW_WAIT = 60  # for the About box, and for a macro run, on a loaded machine
 
 # What the display and the four indicators are for: their descriptions.
 DISPLAY, ANGLE_MODE, DISPLAY_FORMAT, HYPERBOLIC, SHIFT = (
@@ -54,18 +54,7 @@ def focused(window):
     return None
 
 
-class ScreenReaderTest(unittest.TestCase):
-    """One run of the program, in steps that build on each other (they run in name order)."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.program = RealProgram(PROGRAM, SCRATCH, SLOW_WAIT)
-        cls.program.app  # the first step starts once the program is on the bus
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
+class ScreenReaderTest(OneRunTest):
     def tearDown(self):
         self.close_all_but_the_keypad()
 

@@ -10,26 +10,13 @@ user types them on the main row.
 import sys
 import unittest
 
-from real_program import ABOUT, KEYPAD, RealProgram, descendants, find, keys, text_of, wait_for
+from real_program import ABOUT, KEYPAD, OneRunTest, descendants, find, keys, text_of, wait_for
 from gi.repository import Atspi
 
-PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
-SLOW_WAIT = 60  # for the program to start on a loaded machine
 TAPE = "Abacord Tape"
 
 
-class UndoTest(unittest.TestCase):
-    """One run of the program, in steps that build on each other (they run in name order)."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.program = RealProgram(PROGRAM, SCRATCH, SLOW_WAIT)
-        cls.program.app  # the first step starts once the program is on the bus
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.stop()
-
+class UndoTest(OneRunTest):
     def window(self, name):
         return self.program.window(name)
 
