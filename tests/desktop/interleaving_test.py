@@ -38,20 +38,20 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+import real_program
+from real_program import ABOUT, KEYPAD, Failure, RealProgram, descendants, stop, text_of, x_windows
+from gi.repository import Atspi, GLib
 
 PLATFORM, PART, PROGRAM, ORACLE, SCRATCH, WESTON = sys.argv[1:7]
 X11 = PLATFORM == "x11"
 WAIT = 20  # seconds for a window to come up or take the keyboard, on a loaded machine
+POLL = 0.01  # seconds between two looks at a window awaited between input at 0 to 40 ms
 SETTLE = 10  # seconds for the last input to be taken before a readout counts as final
 LONGEST_GAP_MS = 40
 CHORD_HOLD_MS = (30, 80)  # how long the key of a chord is held; its modifier twice as long
 TRACE = bool(os.environ.get("INTERLEAVING_TRACE"))  # prints the input as xdotool is given it
 
-KEYPAD, STACK_WINDOW, ABOUT = "Abacord", "Abacord Stack", "About Abacord    "
+STACK_WINDOW = "Abacord Stack"
 DISPLAY, INDICATORS = "Display", ("Angle mode", "Display format", "Hyperbolic", "Shift")
 
 # The keys typed, as xdotool names them, and what the keypad's accelerators make of each:
@@ -133,16 +133,6 @@ def start(*args, **kwargs):
     return process
 
 
-def end(process):
-    if process.poll() is None:
-        process.terminate()
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True,
                           text=True).stdout.rstrip("\n")
@@ -178,14 +168,7 @@ class Input:
 
 
 def wait_for(what, condition, seconds=WAIT, describe=None):
-    end = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > end:
-            raise Failure(f"gave up waiting for {what}; {(describe or scene)()}")
-        time.sleep(0.01)
+    return real_program.wait_for(what, condition, seconds, describe or scene, POLL)
 
 
 def scene():
@@ -201,18 +184,6 @@ def scene():
     shown = [name(w) for w in visible_windows(".*")]
     return (f"windows shown: {shown}, keyboard: {name(focus.stdout.strip() or None)}, "
             f"pointer over: {name(window_under_pointer())}")
-
-
-class Failure(Exception):
-    pass
-
-
-def descendants(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from descendants(child)
 
 
 def centre(node):
@@ -236,38 +207,27 @@ def start_compositor():
     return process
 
 
-class Program:
-    """One run of the real program, found on the AT-SPI bus by its process id; on Wayland in
-    a weston of its own."""
+class Program(RealProgram):
+    """One run of the real program; on Wayland in a weston of its own."""
 
     def __init__(self):
         self.compositor = None if X11 else start_compositor()
-        self.process = start([PROGRAM], cwd=SCRATCH)
-        self.app = wait_for("the program on the AT-SPI bus", self.find_app)
-
-    def find_app(self):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
+        super().__init__(PROGRAM, SCRATCH, WAIT)
+        STARTED.append(self.process)
+        self.app  # the first input goes once the program is on the bus
 
     def close(self):
-        end(self.process)
+        stop(self.process)
         if self.compositor is not None:
-            end(self.compositor)
+            stop(self.compositor)
 
     def windows(self):
         self.app.clear_cache()
-        return [w for w in (self.app.get_child_at_index(i)
-                            for i in range(self.app.get_child_count())) if w is not None]
+        return super().windows()
 
     def window(self, name):
-        for window in self.windows():
-            if window.get_name() == name:
-                return window
-        return None
+        """The window of this name, or None: nothing here waits for one."""
+        return self.find_window(name)
 
     def has_keyboard(self, title):
         """True once the window of this title has the keyboard."""
@@ -330,7 +290,7 @@ class Program:
         for node in descendants(keypad):
             description = node.get_description()
             if node.get_role_name() == "label" and description in (DISPLAY, *INDICATORS):
-                text = Atspi.Text.get_text(node, 0, -1)
+                text = text_of(node)
                 state[description if description == DISPLAY else f"indicator {description}"] = text
         stack = self.window(STACK_WINDOW) if rows else None
         if stack is not None:
@@ -485,7 +445,7 @@ class Session:
     def close(self):
         self.program.close()
         self.oracle.process.stdin.close()
-        end(self.oracle.process)
+        stop(self.oracle.process)
 
     def key(self, name, ms=None):
         self.input.gap(gap(self.rng) if ms is None else ms)
@@ -697,9 +657,7 @@ def window_named(title):
 
 
 def visible_windows(pattern):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
-                           capture_output=True, text=True)
-    return found.stdout.split()
+    return x_windows("--onlyvisible", "--name", pattern)
 
 
 def settled(read, expected):
@@ -1060,5 +1018,5 @@ if __name__ == "__main__":
         status = main()
     finally:
         for process in STARTED:
-            end(process)
+            stop(process)
     sys.exit(status)

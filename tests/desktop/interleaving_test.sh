@@ -12,28 +12,14 @@ oracle=$(realpath "$4")
 weston=$5
 here=$(dirname "$(realpath "$0")")
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-command -v Xvfb >/dev/null || skip "no X server: Xvfb is missing"
-command -v xdotool >/dev/null || skip "no XTEST input: xdotool is missing"
+source "$here/private_session.sh"
 
-scratch=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-source "$here/private_display.sh"
+need_x_input
+make_scratch
 start_private_display
-
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch"
+private_home
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
 
 if [ "$platform" = wayland ]; then
     # The test starts a weston on this X server for each run of the program.
@@ -42,10 +28,5 @@ else
     export QT_QPA_PLATFORM=xcb
 fi
 
-# The bus daemons' own chatter (activation notes, fd limits, the lost X server at the end)
-# is not the test's output.
-set +e
-dbus-run-session -- /usr/bin/python3 "$here/interleaving_test.py" "$platform" "$part" \
-    "$program" "$oracle" "$scratch" "$weston" 2>&1 |
-    grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon is running' -e '^X connection to'
-exit "${PIPESTATUS[0]}"
+run_on_session_bus /usr/bin/python3 "$here/interleaving_test.py" "$platform" "$part" "$program" \
+    "$oracle" "$scratch" "$weston"

@@ -14,6 +14,8 @@ import sys
 import time
 import unittest
 
+from real_program import stop, x_windows
+
 PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
 SPOKEN = os.path.join(SCRATCH, "spoken.txt")
 WAIT = 20  # seconds for Orca to speak in answer to a key
@@ -64,7 +66,7 @@ def xdotool(*args):
 def keys(window_title, *names):
     """Gives the window the keyboard and types the keys one by one, as a user's fingers do."""
     end = time.monotonic() + WAIT
-    while not (found := xdotool("search", "--name", f"^{window_title}")):
+    while not (found := x_windows("--name", f"^{window_title}")):
         if time.monotonic() > end:
             raise AssertionError(f"no window {window_title!r}")
         time.sleep(0.1)
@@ -163,18 +165,6 @@ class OrcaTest(unittest.TestCase):
         speech.set_mark()
         keys("Abacord$", "Delete")  # sin, not the arc sine: undo left no SHIFT armed
         speech.wait_for("the sine", said("0.0087"))
-
-
-def stop(process):
-    """Ends a process this test started, by its own id."""
-    if process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 def stop_speech_dispatcher():

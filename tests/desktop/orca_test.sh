@@ -10,32 +10,22 @@ set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
+source "$here/private_session.sh"
+
 command -v orca >/dev/null || skip "Orca is not installed (scripts/install-deps installs it)"
 if running=$(pgrep -u "$(id -u)" -x orca); then
     skip "an Orca of this user already runs (process $(echo $running)); Orca starts only alone"
 fi
 
-scratch=$(mktemp -d)
-xvfb=
-cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-source "$here/private_display.sh"
+make_scratch
 start_private_display
+private_home
 
 # Speech-dispatcher reads its settings from $XDG_CONFIG_HOME/speech-dispatcher. It opens an
 # audio output even for a module that plays nothing itself: libao's null driver, named in
 # $HOME/.libao, is one that needs no device.
 config="$scratch/config/speech-dispatcher"
 mkdir -p "$config/modules" "$scratch/speech-log" "$scratch/orca" "$scratch/data" "$scratch/cache"
-mkdir -m 700 "$scratch/runtime"
 cat >"$config/speechd.conf" <<EOF
 LogLevel 3
 LogDir "$scratch/speech-log"
@@ -51,12 +41,9 @@ DefaultVoice "file"
 EOF
 echo "default_driver=null" >"$scratch/.libao"
 
-export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config"
-export XDG_DATA_HOME="$scratch/data" XDG_CACHE_HOME="$scratch/cache"
+export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
+export XDG_CACHE_HOME="$scratch/cache"
 # Orca turns accessibility on for the session as a user's does; Qt follows it.
 export QT_QPA_PLATFORM=xcb
-unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-set +e
-dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" "$program" "$scratch" 2>&1 |
-    grep -v -e '^dbus-daemon\[' -e '^SpiRegistry daemon is running' -e '^X connection to'
-exit "${PIPESTATUS[0]}"
+unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+run_on_session_bus /usr/bin/python3 "$here/orca_test.py" "$program" "$scratch"

@@ -9,130 +9,39 @@ must reach that control, and by the bus's own hit test at that point.
 """
 
 import os
-import re
-import subprocess
 import sys
-import time
 import unittest
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from real_program import (ABOUT, KEYPAD, RealProgram, centre, click, descendants, extents,
+                          find, keys, wait_for, x_geometry, x_window)
+from gi.repository import Atspi
 
 PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
-WAIT = 10  # seconds for anything the program does in answer to a key or a click
 SLOW_WAIT = 60  # for the program to start on a loaded machine
-KEYPAD, ABOUT, STORE = "Abacord", "About Abacord    ", "Store"
-STACK, TAPE = "Abacord Stack", "Abacord Tape"
+STORE, STACK, TAPE = "Store", "Abacord Stack", "Abacord Tape"
 SCREEN = Atspi.CoordType.SCREEN
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
+def geometry_of(title):
+    """The client area of the window of this title, as the X server has it."""
+    return x_geometry(wait_for(f"the X window {title!r}", lambda: x_window(title)))
 
 
-def wait_for(what, condition, seconds=WAIT):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        pump(0.05)
-    raise AssertionError(f"gave up waiting for {what}")
-
-
-def descendants(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def x_window(title):
-    found = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
-                           capture_output=True, text=True).stdout.split()
-    return found[0] if found else None
-
-
-def x_geometry(title):
-    """The window's client area on the screen, as the X server has it: (x, y, width, height)."""
-    info = subprocess.run(["xwininfo", "-id", wait_for(f"the X window {title!r}",
-                                                      lambda: x_window(title))],
-                          check=True, capture_output=True, text=True).stdout
-    field = {name: int(re.search(rf"{name}:\s+(-?\d+)", info).group(1))
-             for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
-    return (field["Absolute upper-left X"], field["Absolute upper-left Y"], field["Width"],
-            field["Height"])
-
-
-def extents(node):
-    rect = node.get_extents(SCREEN)
-    return (rect.x, rect.y, rect.width, rect.height)
-
-
-def centre(rect):
-    x, y, width, height = rect
-    return x + width // 2, y + height // 2
-
-
-def keys(title, *names):
-    window = wait_for(f"the X window {title!r}", lambda: x_window(title))
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "50", name], check=True)
-
-
-def click(point):
-    subprocess.run(["xdotool", "mousemove", "--sync", str(point[0]), str(point[1]), "click", "1"],
-                   check=True)
-
-
-class Program:
+class Program(RealProgram):
     """One run of the program at a scale factor, its About box closed."""
 
     def __init__(self, scale):
-        self.process = subprocess.Popen([PROGRAM], cwd=SCRATCH,
-                                        env=dict(os.environ, QT_SCALE_FACTOR=str(scale)))
-        self.app = wait_for("the program on the AT-SPI bus", self.find_app, SLOW_WAIT)
+        super().__init__(PROGRAM, SCRATCH, SLOW_WAIT,
+                         env=dict(os.environ, QT_SCALE_FACTOR=str(scale)))
         self.window(ABOUT, "dialog", SLOW_WAIT)
         keys(ABOUT, "Return")
         wait_for("the About box to close", lambda: self.find_window(ABOUT, "dialog") is None)
 
-    def end(self):
-        self.process.terminate()
-        self.process.wait(10)
-
-    def find_app(self):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def find_window(self, name, role):
-        for i in range(self.app.get_child_count()):
-            window = self.app.get_child_at_index(i)
-            if window is not None and (window.get_name(), window.get_role_name()) == (name, role):
-                return window
-        return None
-
-    def window(self, name, role, seconds=WAIT):
-        return wait_for(f"the {role} {name!r}", lambda: self.find_window(name, role), seconds)
-
     def control(self, window, role, name=None, description=None):
-        for node in descendants(window):
-            if node.get_role_name() == role and name in (None, node.get_name()) and (
-                    description in (None, node.get_description())):
-                return node
-        raise AssertionError(f"no {role} {name or description!r} in {window.get_name()!r}")
+        found = find(window, role, name, description)
+        if found is None:
+            raise AssertionError(f"no {role} {name or description!r} in {window.get_name()!r}")
+        return found
 
 
 class ScreenPositionsTest(unittest.TestCase):
@@ -159,11 +68,11 @@ class ScreenPositionsTest(unittest.TestCase):
                 try:
                     self.check_at(program)
                 finally:
-                    program.end()
+                    program.stop()
 
     def check_at(self, program):
         keypad = program.window(KEYPAD, "frame")
-        on_screen = x_geometry(KEYPAD)
+        on_screen = geometry_of(KEYPAD)
         # The keypad's frame holds its menu bar and client area, as the X window does.
         self.assertEqual(extents(keypad), on_screen)
         controls = {
@@ -184,9 +93,9 @@ class ScreenPositionsTest(unittest.TestCase):
 
         keys(KEYPAD, "s")
         store = program.window(STORE, "dialog")
-        self.assertEqual(extents(store), x_geometry(STORE))
+        self.assertEqual(extents(store), geometry_of(STORE))
         register = program.control(store, "radio button", "07")
-        self.assert_inside(extents(register), x_geometry(STORE), "Store's register 07")
+        self.assert_inside(extents(register), geometry_of(STORE), "Store's register 07")
         self.assert_found_at_its_centre(store, register, "Store's register 07")
         click(centre(extents(register)))
         wait_for("register 07 to be checked by the click",
@@ -215,11 +124,11 @@ class ScreenPositionsTest(unittest.TestCase):
 
     def check_item(self, window, title, role, what, name=None, after=None):
         """An item of a view: on the window, found at its centre, and selected by a click there."""
-        self.assertEqual(extents(window), x_geometry(title))
+        self.assertEqual(extents(window), geometry_of(title))
         nodes = [node for node in descendants(window) if node.get_role_name() == role]
         names = [" ".join(node.get_name().split()) for node in nodes]
         item = nodes[names.index(after) + 1] if after is not None else nodes[names.index(name)]
-        self.assert_inside(extents(item), x_geometry(title), what)
+        self.assert_inside(extents(item), geometry_of(title), what)
         self.assert_found_at_its_centre(window, item, what)
         click(centre(extents(item)))
         wait_for(f"{what} to be selected by the click",

@@ -8,19 +8,16 @@ and reads what the bus answers.
 """
 
 import os
-import subprocess
 import sys
 import time
 import unittest
 
-import gi
+from real_program import (ABOUT, KEYPAD, WAIT, OneRunTest, descendants, find, keys,
+                          pump, text_of, wait_for, xdotool)
+from gi.repository import Atspi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
-WAIT = 10  # seconds for anything the program does in answer to a key
-SLOW_WAIT = 60  # for the program to start, and for a macro run, on a loaded machine
+SCRATCH = sys.argv[2]
+SLOW_WAIT = 60  # for the About box, and for a macro run, on a loaded machine
 
 # What the display and the four indicators are for: their descriptions.
 DISPLAY, ANGLE_MODE, DISPLAY_FORMAT, HYPERBOLIC, SHIFT = (
@@ -49,37 +46,6 @@ for kind in LISTENED:
     listener.register(kind)
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, condition, seconds=WAIT):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        pump(0.05)
-    raise AssertionError(f"gave up waiting for {what}")
-
-
-def descendants(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def text_of(node):
-    return Atspi.Text.get_text(node, 0, -1)
-
-
 def focused(window):
     for node in descendants(window):
         if node.get_state_set().contains(Atspi.StateType.FOCUSED) and node.get_role_name() not in (
@@ -88,48 +54,7 @@ def focused(window):
     return None
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
-                          text=True).stdout.split()
-
-
-def keys(window_title, *names):
-    """Gives the window the keyboard and types the keys, one by one."""
-    window = wait_for(f"the window {window_title!r}",
-                      lambda: xdotool_search(f"^{window_title}$"))[0]
-    xdotool("windowfocus", "--sync", window)
-    for name in names:
-        xdotool("key", "--delay", "50", name)
-
-
-def xdotool_search(pattern):
-    found = subprocess.run(["xdotool", "search", "--name", pattern], capture_output=True,
-                           text=True)
-    return found.stdout.split()
-
-
-class ScreenReaderTest(unittest.TestCase):
-    """One run of the program, in steps that build on each other (they run in name order)."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.process = subprocess.Popen([PROGRAM], cwd=SCRATCH)
-        cls.app = wait_for("the program on the AT-SPI bus", cls.find_app, SLOW_WAIT)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.process.terminate()
-        cls.process.wait(10)
-
-    @classmethod
-    def find_app(cls):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == cls.process.pid:
-                return app
-        return None
-
+class ScreenReaderTest(OneRunTest):
     def tearDown(self):
         self.close_all_but_the_keypad()
 
@@ -137,7 +62,7 @@ class ScreenReaderTest(unittest.TestCase):
         """Ends whatever box or dialog a step left open: Return ends a box, Escape a dialog."""
         for _ in range(5):
             open_ = [(w.get_name(), w.get_role_name()) for w in self.windows()
-                     if w.get_name() != "Abacord"]
+                     if w.get_name() != KEYPAD]
             if not open_:
                 return
             name, role = open_[-1]
@@ -145,26 +70,22 @@ class ScreenReaderTest(unittest.TestCase):
             pump(0.5)
 
     def windows(self):
-        return [self.app.get_child_at_index(i) for i in range(self.app.get_child_count())]
+        return self.program.windows()
 
     def find_window(self, name, role):
-        for window in self.windows():
-            if window is not None and window.get_name() == name and window.get_role_name() == role:
-                return window
-        return None
+        return self.program.find_window(name, role)
 
     def window(self, name, role="dialog"):
-        return wait_for(f"the {role} {name!r}", lambda: self.find_window(name, role))
+        return self.program.window(name, role)
 
     def gone(self, name):
         wait_for(f"{name!r} to close", lambda: all(w.get_name() != name for w in self.windows()))
 
     def readout(self, description):
-        keypad = self.window("Abacord", "frame")
-        for node in descendants(keypad):
-            if node.get_role_name() == "label" and node.get_description() == description:
-                return node
-        self.fail(f"no label described as {description!r}")
+        label = find(self.window(KEYPAD, "frame"), "label", description=description)
+        if label is None:
+            self.fail(f"no label described as {description!r}")
+        return label
 
     def wait_for_display(self, text, seconds=WAIT):
         display = self.readout(DISPLAY)
@@ -181,19 +102,18 @@ class ScreenReaderTest(unittest.TestCase):
 
     def press(self, window, role, name):
         """Presses a control as a screen reader does: through its action."""
-        for node in descendants(window):
-            if node.get_role_name() == role and node.get_name() == name:
-                node.do_action(0)
-                return
-        self.fail(f"no {role} {name!r}")
+        control = find(window, role, name)
+        if control is None:
+            self.fail(f"no {role} {name!r}")
+        control.do_action(0)
 
     def test_1_about_box_has_the_focus_on_its_button_and_closes_with_enter(self):
-        about = wait_for("the About box", lambda: self.find_window("About Abacord    ", "dialog"),
+        about = wait_for("the About box", lambda: self.find_window(ABOUT, "dialog"),
                          SLOW_WAIT)
         self.assert_focus(about, "push button", "Enter")
         self.assertIn("Version 1.10", [n.get_name() for n in descendants(about)])
-        keys("About Abacord    ", "Return")
-        self.gone("About Abacord    ")
+        keys(ABOUT, "Return")
+        self.gone(ABOUT)
         self.wait_for_display("0.0000")
 
     def test_2_display_and_indicators_read_as_they_show(self):
@@ -209,7 +129,7 @@ class ScreenReaderTest(unittest.TestCase):
     def test_3_each_change_of_the_display_reaches_the_bus_with_its_new_text(self):
         events.clear()
         # ENTER with 5.0000 shown leaves it as it was: nothing is told for it.
-        keys("Abacord", "2", "Return", "3", "KP_Add", "Return", "KP_Add")
+        keys(KEYPAD, "2", "Return", "3", "KP_Add", "Return", "KP_Add")
         self.wait_for_display("10.0000")
         self.assertEqual(self.display_insertions(), ["2", "2.0000", "3", "5.0000", "10.0000"])
         deletions = [e.data for e in events
@@ -223,10 +143,10 @@ class ScreenReaderTest(unittest.TestCase):
     def test_4_shift_indicator_reads_shift_while_on_and_empty_while_off(self):
         shift = self.readout(SHIFT)
         events.clear()
-        keys("Abacord", "Shift_L")
+        keys(KEYPAD, "Shift_L")
         wait_for("SHIFT on", lambda: text_of(shift) == "SHIFT")
         self.assertEqual(shift.get_name(), "SHIFT")
-        keys("Abacord", "Shift_L")
+        keys(KEYPAD, "Shift_L")
         wait_for("SHIFT off", lambda: text_of(shift) == "")
         self.assertEqual(shift.get_name(), "")
         pump(0.3)
@@ -236,7 +156,7 @@ class ScreenReaderTest(unittest.TestCase):
                                 ("object:text-changed:delete", "SHIFT")])
 
     def test_5_message_box_reads_its_text_and_holds_back_a_screen_reader_press(self):
-        keypad = self.window("Abacord", "frame")
+        keypad = self.window(KEYPAD, "frame")
         self.press(keypad, "push button", "Run")
         box = self.window("Run Error", "alert")
         self.assertIn("No Macro has been loaded.", [n.get_name() for n in descendants(box)])
@@ -255,12 +175,12 @@ class ScreenReaderTest(unittest.TestCase):
                  ("e", "X times 10 to the ...", "text", "EEX:")]
         for key, title, role, name in cases:
             with self.subTest(title):
-                keys("Abacord", key)
+                keys(KEYPAD, key)
                 self.assert_focus(self.window(title), role, name)
             self.close_all_but_the_keypad()
 
     def test_7_register_buttons_read_as_radio_buttons(self):
-        keys("Abacord", "s")
+        keys(KEYPAD, "s")
         store = self.window("Store")
         roles = {n.get_role_name() for n in descendants(store) if n.get_name() in ("00", "19")}
         self.assertEqual(roles, {"radio button"})
@@ -270,7 +190,7 @@ class ScreenReaderTest(unittest.TestCase):
         path = os.path.join(SCRATCH, "count.abk")
         with open(path, "w") as macro:
             macro.write("0\n" + "1+\n" * lines)
-        keypad = self.window("Abacord", "frame")
+        keypad = self.window(KEYPAD, "frame")
         self.press(keypad, "push button", "Load")
         loader = self.window("Load file containing Macro:")
         self.assert_focus(loader, "text", "Filename:")

@@ -1,101 +1,30 @@
 """Undo as a user meets it on the real window: keys typed through the X server with xdotool,
 the display and the Tape read over a real AT-SPI bus.
 
-Run by undo_test.sh, which gives it an X server and a session bus of its own:
-    undo_test.py PROGRAM SCRATCH_FOLDER
+Run by screen_reader_test.sh, which gives it an X server and a session bus of its own:
+    screen_reader_test.sh PROGRAM undo_test.py
 The keyboard is the X server's US layout: "plus" and "asterisk" are typed with Shift, as a
 user types them on the main row.
 """
 
-import subprocess
 import sys
-import time
 import unittest
 
-import gi
+from real_program import ABOUT, KEYPAD, OneRunTest, descendants, find, keys, text_of, wait_for
+from gi.repository import Atspi
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
-
-PROGRAM, SCRATCH = sys.argv[1], sys.argv[2]
-WAIT = 10  # seconds for anything the program does in answer to a key
-SLOW_WAIT = 60  # for the program to start on a loaded machine
-KEYPAD, ABOUT, TAPE = "Abacord", "About Abacord    ", "Abacord Tape"
+TAPE = "Abacord Tape"
 
 
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def wait_for(what, condition, seconds=WAIT):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        pump(0.05)
-    raise AssertionError(f"gave up waiting for {what}")
-
-
-def descendants(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from descendants(child)
-
-
-def keys(window_title, *names):
-    """Gives the window the keyboard and types the keys, one by one."""
-    window = wait_for(f"the window {window_title!r}", lambda: subprocess.run(
-        ["xdotool", "search", "--name", f"^{window_title}$"], capture_output=True,
-        text=True).stdout.split())[0]
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    for name in names:
-        subprocess.run(["xdotool", "key", "--delay", "50", name], check=True)
-
-
-class UndoTest(unittest.TestCase):
-    """One run of the program, in steps that build on each other (they run in name order)."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.process = subprocess.Popen([PROGRAM], cwd=SCRATCH)
-        cls.app = wait_for("the program on the AT-SPI bus", cls.find_app, SLOW_WAIT)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.process.terminate()
-        cls.process.wait(10)
-
-    @classmethod
-    def find_app(cls):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == cls.process.pid:
-                return app
-        return None
-
+class UndoTest(OneRunTest):
     def window(self, name):
-        def found():
-            for i in range(self.app.get_child_count()):
-                window = self.app.get_child_at_index(i)
-                if window is not None and window.get_name() == name:
-                    return window
-            return None
-        return wait_for(f"the window {name!r}", found)
+        return self.program.window(name)
 
     def readout(self, description):
-        for node in descendants(self.window(KEYPAD)):
-            if node.get_role_name() == "label" and node.get_description() == description:
-                return Atspi.Text.get_text(node, 0, -1)
-        self.fail(f"no label described as {description!r}")
+        label = find(self.window(KEYPAD), "label", description=description)
+        if label is None:
+            self.fail(f"no label described as {description!r}")
+        return text_of(label)
 
     def expect_display(self, text):
         wait_for(f"the display to read {text!r} (it reads {self.readout('Display')!r})",

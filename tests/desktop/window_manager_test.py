@@ -21,29 +21,23 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+import real_program
+from real_program import (ABOUT, KEYPAD, Failure, RealProgram, centre, click, extents, find,
+                          screenshot, text_of, x_geometry)
 
 PROGRAM, SCRATCH, SCREEN = sys.argv[1:4]
 WIDTH, HEIGHT = (int(n) for n in SCREEN.split("x"))
 SCALES = tuple(os.environ.get("WINDOW_MANAGER_TEST_SCALES", "1 1.5 2 3").split())
 WAIT = 20  # seconds for a window to come up, on a loaded machine
-KEYPAD, ABOUT = "Abacord", "About Abacord    "
 PICTURE = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "resources",
                        "calc_icon.png")
-
-
-class Failure(Exception):
-    pass
 
 
 def shot(name):
     """The screen as it is, into the folder WINDOW_MANAGER_TEST_SHOTS names, if it names one."""
     folder = os.environ.get("WINDOW_MANAGER_TEST_SHOTS")
     if folder:
-        run("import", "-window", "root", os.path.join(folder, name.replace(" ", "-") + ".png"))
+        screenshot(os.path.join(folder, name.replace(" ", "-") + ".png"))
 
 
 def run(*args):
@@ -51,13 +45,11 @@ def run(*args):
 
 
 def wait_for(what, condition, seconds=WAIT):
-    end = time.monotonic() + seconds
-    while not (result := condition()):
-        if time.monotonic() > end:
-            shot(what)
-            raise Failure(f"gave up waiting for {what}")
-        time.sleep(0.05)
-    return result
+    try:
+        return real_program.wait_for(what, condition, seconds)
+    except Failure:
+        shot(what)
+        raise
 
 
 def visible():
@@ -71,14 +63,10 @@ def name_of(window):
 def frame_of(window):
     """The window's frame on the screen, in device pixels: its client area as the X server has
     it, grown by the frame the window manager drew around it."""
-    info = run("xwininfo", "-id", window)
-    value = {line.split(":")[0].strip(): line.split(":")[1].strip()
-             for line in info.splitlines() if ":" in line}
-    x, y = int(value["Absolute upper-left X"]), int(value["Absolute upper-left Y"])
-    w, h = int(value["Width"]), int(value["Height"])
-    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
-    left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(",")) \
-        if "=" in extents else (0, 0, 0, 0)
+    x, y, w, h = x_geometry(window)
+    frame = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    left, right, top, bottom = (int(n) for n in frame.split("=")[1].split(",")) \
+        if "=" in frame else (0, 0, 0, 0)
     return x - left, y - top, w + left + right, h + top + bottom, top
 
 
@@ -93,11 +81,10 @@ def focus(window):
     time.sleep(0.2)
 
 
-class Program:
+class Program(RealProgram):
     def __init__(self, scale):
-        env = dict(os.environ, QT_SCALE_FACTOR=scale)
-        self.process = subprocess.Popen([PROGRAM], cwd=SCRATCH, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        super().__init__(PROGRAM, SCRATCH, WAIT, env=dict(os.environ, QT_SCALE_FACTOR=scale),
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.about = wait_for("the About box", lambda: self.shown(ABOUT))
         time.sleep(0.3)
 
@@ -120,49 +107,16 @@ class Program:
         time.sleep(0.3)
         return window
 
-    def app(self):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
     def display(self):
-        app = wait_for("the program on the AT-SPI bus", self.app)
-        app.clear_cache()
-        for node in descendants(app):
-            if node.get_role_name() == "label" and node.get_description() == "Display":
-                return Atspi.Text.get_text(node, 0, -1)
-        return None
-
-    def push_button(self, name):
-        app = wait_for("the program on the AT-SPI bus", self.app)
-        for node in descendants(app):
-            if node.get_role_name() == "push button" and node.get_name() == name:
-                return node
-        raise Failure(f"no push button {name!r}")
+        self.app.clear_cache()
+        label = find(self.app, "label", description="Display")
+        return None if label is None else text_of(label)
 
     def click(self, name):
-        extents = self.push_button(name).get_extents(Atspi.CoordType.SCREEN)
-        run("xdotool", "mousemove", str(extents.x + extents.width // 2),
-            str(extents.y + extents.height // 2), "click", "1")
-
-    def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-
-
-def descendants(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from descendants(child)
+        button = find(self.app, "push button", name)
+        if button is None:
+            raise Failure(f"no push button {name!r}")
+        click(centre(extents(button)))
 
 
 NOTES = []
@@ -216,7 +170,7 @@ def placement(scale):
             problems += placement_problems(scale, title_bar, dialog)
             keys(closing)
     finally:
-        program.close()
+        program.stop()
     return problems
 
 
@@ -284,7 +238,7 @@ def keys_on_the_real_window():
             problems.append(f"a picture's run at ctrl+b: the display shows {shown!r}")
     finally:
         run("setxkbmap", "us")
-        program.close()
+        program.stop()
     return problems
 
 
