@@ -31,6 +31,7 @@ a menu opened again once Escape armed the bar (both).
     INTERLEAVING_TRACE=1       prints the xdotool commands as they are sent
 """
 
+import contextlib
 import json
 import os
 import random
@@ -755,6 +756,19 @@ def started(close_about=True):
     return program
 
 
+@contextlib.contextmanager
+def plain_case(problems, what, close_about=True):
+    """A fresh program for one plain case: a failure becomes one of the problems, named by what
+    the case typed, and the program is closed however the case ends."""
+    program = started(close_about)
+    try:
+        yield program
+    except Failure as failure:
+        problems.append(f"{what}: {failure}")
+    finally:
+        program.close()
+
+
 def keys_after_a_box_opened_over_a_menu():
     """A menu opened during the hold of a key whose operation shows a message box: once the
     box is closed, the keys reach the keypad again."""
@@ -764,8 +778,7 @@ def keys_after_a_box_opened_over_a_menu():
                                          (["3", "period", "5", "ctrl+x"], "Factorial function",
                                           "77"),
                                          (["2", "Shift_L", "Delete"], "Trig Error", "277")]:
-        program = started()
-        try:
+        with plain_case(problems, " ".join(keys_to_the_box)) as program:
             keys(*keys_to_the_box, "alt+d")
             time.sleep(0.3)
             keys("c")
@@ -777,10 +790,6 @@ def keys_after_a_box_opened_over_a_menu():
             time.sleep(0.3)
             keys("7")
             problems += expect_display(program, shown, " ".join(keys_to_the_box) + " alt+d")
-        except Failure as failure:
-            problems.append(f"{' '.join(keys_to_the_box)}: {failure}")
-        finally:
-            program.close()
     return problems
 
 
@@ -795,8 +804,7 @@ def keys_right_after_a_dialog_closed():
             (["p"], "Preferences", ["Escape", "7"], "7"),
             (["4", "Right", "Insert"], "ERROR", ["Return", "7"], "7"),
             (["alt+s"], None, ["Escape", "Escape", "4", "5"], "45")]:
-        program = started(close_about=bool(opening))
-        try:
+        with plain_case(problems, " ".join(opening + typed), bool(opening)) as program:
             if opening:
                 keys(*opening)
             if title is None:
@@ -806,10 +814,6 @@ def keys_right_after_a_dialog_closed():
                 program.wait_for_keyboard(title)
             keys(*typed, delay=0)
             problems += expect_display(program, shown, " ".join(opening + typed))
-        except Failure as failure:
-            problems.append(f"{' '.join(opening + typed)}: {failure}")
-        finally:
-            program.close()
     return problems
 
 
@@ -885,8 +889,7 @@ def keys_after_a_menu_reopened():
     problems = []
     for title, reopened_by, picked_by in MENU_REOPENED_CASES:
         what = f"alt+{MENUS[title][0]} Escape, {title} by {reopened_by}, an item by {picked_by}"
-        program = started()
-        try:
+        with plain_case(problems, what) as program:
             first_item = MENUS[title][1][0][0]
             def item_showing():
                 return program.menu_item(title, first_item, showing=True)
@@ -913,10 +916,6 @@ def keys_after_a_menu_reopened():
             time.sleep(0.3)
             keys("4", "5")
             problems += expect_display(program, "45", what)
-        except Failure as failure:
-            problems.append(f"{what}: {failure}")
-        finally:
-            program.close()
     return problems
 
 
