@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -184,7 +185,10 @@ TStackWindow::TStackWindow(const TAbacord& calc, Panel& clipboard, HWND keypad)
     table_->setColumnWidth(ValueColumn, fontMetrics().horizontalAdvance(WidestText) + ValueMargin);
     table_->horizontalHeader()->setStretchLastSection(true);
     const int frame = 2 * table_->frameWidth();
-    resize(table_->horizontalHeader()->length() + frame,
+    // Room for the scroll bar a screen too short for every row brings, so that it never covers
+    // the values; while all the rows fit, the value column takes that room.
+    const int scrollBar = table_->verticalScrollBar()->sizeHint().width();
+    resize(table_->horizontalHeader()->length() + frame + scrollBar,
            table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
                frame);
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -415,6 +416,23 @@ TEST_F(StackWindowTest, OpeningAndClosingChangeNothing) {
 
     Type("3\r");
     EXPECT_EQ(stack.X, 123) << "the number being typed went on";
+}
+
+// On a screen too short for every row the window scrolls; its scroll bar never covers a value.
+TEST_F(StackWindowTest, AWindowShorterThanItsRowsShowsEveryValueWhole) {
+    Open();
+    QWidget* window = StackWindow();
+    window->resize(window->width(), window->height() / 2);
+    ASSERT_TRUE(WaitUntil([] { return Table()->verticalScrollBar()->isVisible(); }));
+    QTableWidget* table = Table();
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "the columns fit across";
+    const int valueRight = table->columnViewportPosition(1) + table->columnWidth(1);
+    EXPECT_LE(valueRight, table->viewport()->width());
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        EXPECT_LE(metrics.horizontalAdvance(table->item(row, 1)->text()), table->columnWidth(1))
+            << table->item(row, 0)->text().toStdString();
+    }
 }
 
 // What a screen reader walks: a table of rows and columns, each cell named by its text.
