@@ -15,8 +15,8 @@
 #include <string>
 
 #include "core/engine/abacord.h"
-#include "core/terms/keys.h"
 #include "core/history/history.h"
+#include "core/terms/keys.h"
 #include "platform/pressed_look.h"
 #include "platform/unattended_run.h"
 #include "shell/abacord_window.h"

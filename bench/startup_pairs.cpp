@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/pair_statistics.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -63,17 +65,6 @@ double TimeOnce(const std::vector<std::string>& words) {
         return -1;
     }
     return ms;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 }  // namespace

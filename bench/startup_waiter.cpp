@@ -34,6 +34,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/pair_statistics.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -292,17 +294,6 @@ Timeline Run(Desktop& desktop, const Command& command, const Picture& reference)
             return {program.Mapped(), program.Since()};
         }
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Quantile(std::vector<double> values, double q) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
 struct Runs {

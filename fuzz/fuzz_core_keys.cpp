@@ -17,14 +17,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/history/history.h"
+#include "core/history/tape_macro.h"
 #include "core/terms/keys.h"
 #include "fuzz/answering_panel.h"
 #include "fuzz/byte_stream.h"
 #include "fuzz/core_invariants.h"
 #include "fuzz/failure.h"
 #include "fuzz/private_macro_file.h"
-#include "core/history/history.h"
-#include "core/history/tape_macro.h"
 #include "tests/support/recording_panel.h"
 
 namespace {

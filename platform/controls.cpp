@@ -1,5 +1,7 @@
 // Services for windows and controls.
 
+#include "platform/controls.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -10,7 +12,6 @@
 
 #include "platform/frames.h"
 #include "platform/readable_label.h"
-#include "platform/controls.h"
 #include "platform/window_objects.h"
 
 namespace {

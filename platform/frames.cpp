@@ -69,8 +69,7 @@ class FramePresenter : public QObject {
         }
         held_ = true;
         if (!timer_.isActive()) {
-            timer_.start(
-                std::chrono::ceil<std::chrono::milliseconds>(LastFrame + Frame - now));
+            timer_.start(std::chrono::ceil<std::chrono::milliseconds>(LastFrame + Frame - now));
         }
         return true;
     }

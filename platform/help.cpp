@@ -1,6 +1,8 @@
 // The help viewer: a window of its own beside the keypad, showing the program's help file or
 // its own short help on how to use it.
 
+#include "platform/help.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +12,6 @@
 #include <QTextBrowser>
 
 #include "platform/help_location.h"
-#include "platform/help.h"
 #include "platform/window_objects.h"
 #include "platform/window_placement.h"
 

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <map>
 
-#include "platform/resource.h"
 #include "platform/accelerators.h"
 #include "platform/key_messages.h"
+#include "platform/resource.h"
 #include "platform/window_objects.h"
 
 struct HACCEL__ {

@@ -8,7 +8,6 @@
 #include "core/stats/statistics.h"
 #include "core/terms/messages.h"
 
-
 void TAbacord::SigP() {
     TakeEntry();
     Accumulate(1);

@@ -1,7 +1,7 @@
 #include "core/history/tape_macro.h"
 
-#include "core/terms/keys.h"
 #include "core/exchange/macro_pieces.h"
+#include "core/terms/keys.h"
 
 namespace {
 
