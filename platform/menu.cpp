@@ -1,5 +1,7 @@
 // The menu bar of a window whose template names a menu.
 
+#include "platform/menu.h"
+
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QLayout>
@@ -9,7 +11,6 @@
 #include <QStyleOptionMenuItem>
 
 #include "platform/keyboard_loan.h"
-#include "platform/menu.h"
 #include "platform/window_objects.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // Message boxes: real modal QMessageBoxes, so the desktop and screen readers see ordinary ones.
 
+#include "platform/message_box.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 #include "platform/keyboard_loan.h"
-#include "platform/message_box.h"
 #include "platform/window_objects.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "core/engine/abacord.h"
-#include "core/terms/panel.h"
 #include "core/history/history.h"
 #include "core/history/shown_panel.h"
+#include "core/terms/panel.h"
 #include "platform/classlib.h"
 #include "platform/unattended_run.h"
 #include "resources/window_ids.h"

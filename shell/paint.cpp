@@ -1,8 +1,8 @@
 // Painting the keypad: the legend strips, the picture keys and the controls' colours.
 
 #include "core/terms/keys.h"
-#include "platform/gdi.h"
 #include "platform/controls.h"
+#include "platform/gdi.h"
 #include "platform/pressed_look.h"
 #include "platform/unattended_run.h"
 #include "shell/abacord_window.h"

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/terms/panel.h"
 #include "core/history/history.h"
 #include "core/history/tape_macro.h"
+#include "core/terms/panel.h"
 #include "platform/companion_view.h"
 #include "platform/companion_window.h"
 #include "platform/keyboard_loan.h"

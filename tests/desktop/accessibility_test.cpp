@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/readable_label.h"
 #include "platform/controls.h"
+#include "platform/readable_label.h"
 #include "platform/window_objects.h"
 #include "resources/window_ids.h"
 #include "tests/desktop/recording_window.h"

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/terms/keys.h"
 #include "core/history/tape_macro.h"
+#include "core/terms/keys.h"
 #include "tests/support/recording_panel.h"
 
 namespace {
